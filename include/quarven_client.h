@@ -34,9 +34,18 @@
 #ifndef QUARVEN_CLIENT_H
 #define QUARVEN_CLIENT_H
 
+#include "quarven_client/bittorrent.h"
+#include "quarven_client/emule.h"
 #include "quarven_client/info_sets.h"
+#include "quarven_client/lifecycle.h"
+#include "quarven_client/p2sp.h"
+#include "quarven_client/playback.h"
 #include "quarven_client/records.h"
+#include "quarven_client/resources.h"
 #include "quarven_client/service_records.h"
+#include "quarven_client/settings.h"
+#include "quarven_client/statistics.h"
 #include "quarven_client/status.h"
+#include "quarven_client/tasks.h"
 
 #endif
