@@ -19,8 +19,7 @@ struct comparison {
     side what;
     side against;
     double at_most;
-    // Whether the two report their times with SetIterationTime.
-    bool manual_time = false;
+    int iterations = 0;  // In one repetition; with 0, as many as fill its time.
 };
 
 // Registers both benchmarks and the row. Define one at namespace scope.

@@ -61,8 +61,8 @@ private:
 compare::compare(const comparison& row) {
     for (const side& each : {row.what, row.against}) {
         auto* registered = benchmark::RegisterBenchmark(each.name.c_str(), each.run);
-        registered->Unit(benchmark::kMicrosecond);
-        row.manual_time ? registered->UseManualTime() : registered->UseRealTime();
+        registered->Unit(benchmark::kMicrosecond)->UseRealTime();
+        if (row.iterations > 0) registered->Iterations(row.iterations);
     }
     rows().push_back(row);
 }
