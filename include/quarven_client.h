@@ -38,6 +38,7 @@
 #include "quarven_client/emule.h"
 #include "quarven_client/info_sets.h"
 #include "quarven_client/lifecycle.h"
+#include "quarven_client/links.h"
 #include "quarven_client/p2sp.h"
 #include "quarven_client/playback.h"
 #include "quarven_client/records.h"
@@ -47,5 +48,6 @@
 #include "quarven_client/statistics.h"
 #include "quarven_client/status.h"
 #include "quarven_client/tasks.h"
+#include "quarven_client/temp_files.h"
 
 #endif
