@@ -49,5 +49,6 @@
 #include "quarven_client/status.h"
 #include "quarven_client/tasks.h"
 #include "quarven_client/temp_files.h"
+#include "quarven_client/torrents.h"
 
 #endif

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/counted_text.h"
 #include "foundation/exception_barrier.h"
 #include "foundation/text_conversion.h"
 #include "quarven_client/links.h"
@@ -20,13 +21,6 @@ int32_t hand_out(const std::string& text, char* buffer, uint32_t* len) {
     if (text.size() > *len) return QUARVEN_BUFFER_TOO_SMALL;
     *len = static_cast<uint32_t>(text.copy(buffer, text.size()));
     return QUARVEN_OK;
-}
-
-template <size_t Capacity>
-bool write_field(const std::string& text, char (&field)[Capacity], uint32_t& len) {
-    if (text.size() > Capacity) return false;
-    len = static_cast<uint32_t>(text.copy(field, Capacity));
-    return true;
 }
 
 template <size_t Capacity>
@@ -88,11 +82,11 @@ int32_t QUARVEN_CALL parse_url(const char* url, uint32_t len, url_info* out) {
         url_record record;
         if (!parse_url_text(std::string(url, len), record)) return QUARVEN_URL_INVALID;
         if (record.scheme_code() == url_scheme::unknown) return QUARVEN_UNKNOWN_SCHEME;
-        if (!write_field(record.scheme, out->scheme, out->scheme_len) ||
-            !write_field(record.user, out->user, out->user_len) ||
-            !write_field(record.password, out->password, out->password_len) ||
-            !write_field(record.host, out->host, out->host_len) ||
-            !write_field(record.path, out->path, out->path_len)) {
+        if (!store_counted(record.scheme, out->scheme_len, out->scheme) ||
+            !store_counted(record.user, out->user_len, out->user) ||
+            !store_counted(record.password, out->password_len, out->password) ||
+            !store_counted(record.host, out->host_len, out->host) ||
+            !store_counted(record.path, out->path_len, out->path)) {
             return QUARVEN_BUFFER_TOO_SMALL;
         }
         out->port = record.port;
