@@ -41,6 +41,9 @@ public:
     // Forgets every value and the info set.
     static void release_instance();
 
+    // Every operation takes it. A caller may too, to keep the worker out for longer.
+    critical_section& lock() const { return lock_; }
+
     // False, and nothing written, when the key has no value.
     bool get_value(state_key key, uint32_t* out) const;
     bool get_value64(state_key key, uint64_t* out) const;

@@ -23,6 +23,9 @@ public:
     // Drops every task. The ids issued so far become stale and are never issued again.
     static void retire_all_ids();
 
+    // Every operation takes it. A caller may too, to keep the worker out for longer.
+    critical_section& lock() const { return lock_; }
+
     int32_t new_task_id();
     // Does nothing unless the id is issued and not bound yet.
     void bind_task(int32_t id, uint32_t engine_task_id, task_kind kind);
