@@ -2,7 +2,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(export_count 276)
-set(windows_dlls advapi32.dll kernel32.dll msvcrt.dll ole32.dll)
+set(windows_dlls advapi32.dll kernel32.dll msvcrt.dll ntdll.dll ole32.dll ws2_32.dll)
 
 # find_all(OUT PATTERN TEXT): the first group of every match.
 function(find_all out pattern text)
