@@ -1,0 +1,31 @@
+// Instruments for a loaded quarven_client.dll. The library has no switch for tests, so they sit in
+// its import table, between it and Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace probes {
+
+// Before the library's first use. The probes stay for as long as it is loaded.
+void attach(HMODULE library);
+
+// Moves the library's clock on, past the 15 seconds in which the host is not asked again.
+void skip_quiet_period();
+
+// What the library has written to the debug output since the last call.
+std::vector<std::string> take_debug_lines();
+// Waits for a line that holds the text. It is left to be taken.
+[[nodiscard]] bool wait_for_debug_line(const std::string& text);
+
+// How often the library has tested whether the engine lives.
+long liveness_tests();
+
+// The heap blocks that the library has allocated, less those that it has freed.
+long live_blocks();
+// The open kernel handles of the whole process.
+long open_handles();
+
+}  // namespace probes
