@@ -18,7 +18,7 @@ public:
     uint32_t id() const { return id_; }
 
 private:
-    quarven::unique_handle process_;
+    quarven::unique_handle job_, process_;
     uint32_t id_ = 0;
 };
 
