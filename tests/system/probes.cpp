@@ -14,7 +14,9 @@ namespace probes {
 namespace {
 
 std::atomic<DWORD> skipped_ms;
-std::atomic<long> mutexes_opened, blocks;
+std::atomic<long> mutexes_opened, contentions, blocks;
+std::atomic<DWORD> interrupted_thread;
+const std::function<void()>* interruption;
 std::mutex lines_lock;
 std::vector<std::string> lines;
 
@@ -33,12 +35,19 @@ HANDLE WINAPI counted_open_mutex(DWORD access, BOOL inherit, const wchar_t* name
     return mutex;
 }
 
+void WINAPI counted_enter(CRITICAL_SECTION* section) {
+    if (TryEnterCriticalSection(section)) return;
+    ++contentions;
+    EnterCriticalSection(section);
+}
+
 void* counted(void* block) {
     if (block) ++blocks;
     return block;
 }
 
 void* counted_malloc(size_t size) {
+    if (GetCurrentThreadId() == interrupted_thread) (*interruption)();
     return counted(std::malloc(size));
 }
 
@@ -90,6 +99,7 @@ void attach(HMODULE library) {
     redirect(library, "GetTickCount", shifted_tick_count);
     redirect(library, "OutputDebugStringA", keep_debug_line);
     redirect(library, "OpenMutexW", counted_open_mutex);
+    redirect(library, "EnterCriticalSection", counted_enter);
     redirect(library, "malloc", counted_malloc);
     redirect(library, "calloc", counted_calloc);
     redirect(library, "realloc", counted_realloc);
@@ -118,6 +128,18 @@ bool wait_for_debug_line(const std::string& text) {
 
 long liveness_tests() {
     return mutexes_opened;
+}
+
+long lock_waits() {
+    return contentions;
+}
+
+void interrupt_at_allocations(const std::function<void()>& call,
+                              const std::function<void()>& action) {
+    interruption = &action;
+    interrupted_thread = GetCurrentThreadId();
+    call();
+    interrupted_thread = 0;
 }
 
 long live_blocks() {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ std::vector<std::string> take_debug_lines();
 
 // How often the library has tested whether the engine lives.
 long liveness_tests();
+// How often one of its threads has had to wait for one of its locks.
+long lock_waits();
+
+// Makes the call, and runs the action wherever the library allocates inside it: a way to hold an
+// export up halfway.
+void interrupt_at_allocations(const std::function<void()>& call,
+                              const std::function<void()>& action);
 
 // The heap blocks that the library has allocated, less those that it has freed.
 long live_blocks();

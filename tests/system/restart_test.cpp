@@ -1,3 +1,4 @@
+#include "system/echo.h"
 #include "system/system_test.h"
 
 namespace {
@@ -112,6 +113,26 @@ TEST_F(Restart, InMidExchangeAbandonsThatRequestAndThoseBehindIt) {
     EXPECT_EQ(value, 42u);
     EXPECT_THAT(sent(), testing::ElementsAre(testing::Field(&request::function, 60),
                                              request{76, bytes().u32(600)}, request{214, {}}));
+}
+
+// Otherwise its answer would be stored under an id that has come to name another operation.
+TEST_F(Restart, DropsARequestWhoseIdWasReservedJustBefore) {
+    the_host.answer = 1;
+    become_idle();
+    uint32_t operation = 0;
+    bool killed = false;
+    const auto restart_once_reserved = [&] {
+        if (operation == 0 || std::exchange(killed, true)) return;
+        const long waits = probes::lock_waits();
+        engine.kill();
+        EXPECT_TRUE(wait_until([&] { return probes::lock_waits() > waits || the_host.restarts; }));
+    };
+    probes::interrupt_at_allocations([&] { EXPECT_EQ(echo::submit("old", operation), 0); },
+                                     restart_once_reserved);
+    ASSERT_TRUE(killed);
+
+    await_restart();
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(Restart, DeclinedWhileIdleIsAskedOnceAndReportedOnEveryTest) {
