@@ -34,7 +34,7 @@ public:
     // skips what is left of it, so a newer writer may append fields.
     template <class Body>
     void framed(Body body) {
-        uint32_t length;
+        uint32_t length = 0;
         if constexpr (Reading) {
             stream_.read_u32(&length);
             wq_stream nested(stream_.cur(), length, STREAM_OUT);
@@ -42,9 +42,8 @@ public:
             field_io io(nested);
             body(io);
         } else {
-            stream_.bytes_written();  // Refuses a reading stream before anything is stored.
             uint8_t* const length_word = stream_.cur();
-            stream_.skip(sizeof length);
+            stream_.write_u32(&length);
             const uint32_t before = remain();
             body(*this);
             length = before - remain();

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "client_api/wire.h"
 #include "quarven_client.h"
+#include "support/wire.h"
 
 struct argument {
     enum class role { number, variable, pointer, output, tick };
