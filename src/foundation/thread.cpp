@@ -16,15 +16,13 @@ void thread::resume() {
 
 void thread::stop() {
     if (!handle_) return;
+    stop_requested_ = true;
     SetEvent(stop_event());
     WaitForSingleObject(handle_.get(), INFINITE);
     handle_.reset();
     id_ = 0;
     stop_event_.reset();
-}
-
-bool thread::stop_requested() const {
-    return WaitForSingleObject(stop_event(), 0) == WAIT_OBJECT_0;
+    stop_requested_ = false;
 }
 
 DWORD WINAPI thread::thread_entry(void* self) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "foundation/handles.h"
@@ -19,7 +20,7 @@ public:
     void stop();
 
     HANDLE stop_event() const { return stop_event_.get(); }
-    bool stop_requested() const;
+    bool stop_requested() const { return stop_requested_; }
 
 protected:
     // The thread's body; its result is the exit code.
@@ -31,6 +32,8 @@ private:
     DWORD id_ = 0;
     quarven::unique_handle handle_;
     quarven::unique_handle stop_event_;
+    // Mirrors the event, so that a busy loop can look without a system call.
+    std::atomic<bool> stop_requested_ = false;
 };
 
 }  // namespace zv::win32::multithread
