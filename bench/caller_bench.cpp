@@ -8,7 +8,8 @@
 namespace quarven::bench {
 namespace {
 
-constexpr int calls = 10'000;  // Few enough for the queue to hold them all.
+// Each call leaves the engine an exchange to catch up on, which takes far longer than the call.
+constexpr int calls = 1000;
 
 enum class engine { running, stalled };
 
@@ -60,7 +61,7 @@ const compare many_tasks({
              std::bind_front(cached_queries, engine::running, 10'000)},
     .against = {"a cached query, 10 tasks", std::bind_front(cached_queries, engine::running, 10)},
     .at_most = 1.5,
-    .iterations = calls,
+    .iterations = 10'000,
 });
 
 }  // namespace
