@@ -33,6 +33,8 @@ inline std::string to_upper_ascii(std::string text) {
     return text;
 }
 
+inline constexpr auto& to_upper = to_upper_ascii;
+
 inline std::string str_to_lower(std::string text) {
     for (char& c : text) {
         if (is_ascii_upper(c)) c = static_cast<char>(c - 'A' + 'a');

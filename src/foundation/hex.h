@@ -30,4 +30,7 @@ std::string bytes_to_hex(const uint8_t* bytes, size_t count);
 // False when the text holds anything but digits. An unpaired last digit gives no byte.
 bool hex_to_bytes(std::string_view text, std::string& out);
 
+inline constexpr auto& hex_decode = hex_to_bytes;
+inline constexpr auto& ed2k_bytes_to_hex = bytes_to_hex;
+
 }  // namespace quarven

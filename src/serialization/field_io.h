@@ -43,7 +43,7 @@ public:
             body(io);
         } else {
             uint8_t* const length_word = stream_.cur();
-            stream_.write_u32(&length);
+            stream_.skip(sizeof length);
             const uint32_t before = remain();
             body(*this);
             length = before - remain();

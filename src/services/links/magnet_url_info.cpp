@@ -21,7 +21,7 @@ bool decode_info_hash(const std::wstring& urn, std::string& info_hash) {
     if (!urn.starts_with(hash_prefix)) return false;
     const std::string text = wide_to_ansi(urn.substr(hash_prefix.size()));
     if (text.size() == 32) return magnet_base32_decode(text, info_hash);
-    return text.size() == 40 && hex_to_bytes(text, info_hash);
+    return text.size() == 40 && hex_decode(text, info_hash);
 }
 
 }  // namespace

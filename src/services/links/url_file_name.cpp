@@ -72,7 +72,7 @@ bool is_name_character(char c) {
 std::optional<std::string> name_with_extension(const std::string& text,
                                                const std::string& extension) {
     size_t dot = text.find(extension);
-    if (dot == npos) dot = text.find(to_upper_ascii(extension));
+    if (dot == npos) dot = text.find(to_upper(extension));
     if (dot == npos) return std::nullopt;
     const size_t end = dot + extension.size();
     if (end < text.size() && !is_ascii_space(text[end]) && text[end] != ',') return std::nullopt;

@@ -10,6 +10,12 @@ using namespace quarven;
 
 namespace {
 
+// Each path is followed by NULs to the end of its slot, and cut to leave at least one.
+struct temp_file_list {
+    char data_file[QUARVEN_TEMP_FILE_SLOT_SIZE];
+    char cfg_file[QUARVEN_TEMP_FILE_SLOT_SIZE];
+};
+
 // Nothing for a link that does not parse.
 std::optional<emule_task_file> task_file_of(const std::string& link, const std::string& save_dir,
                                             const std::string& cfg_dir, const std::string& name) {
@@ -48,13 +54,11 @@ int32_t QUARVEN_CALL get_temp_file_list(const char* link, uint32_t link_len, con
         const auto file = task_file_of({link, link_len}, {save_dir, save_dir_len},
                                        {cfg_dir, cfg_dir_len}, {name, name_len});
         if (!file) return QUARVEN_TEMP_LIST_LINK_INVALID;
-        const std::string paths[] = {file->temp_file_path(), file->cfg_file_path()};
-        char* slot = *list = allocate_array<char>(std::size(paths) * QUARVEN_TEMP_FILE_SLOT_SIZE);
-        for (const std::string& path : paths) {
-            path.copy(slot, QUARVEN_TEMP_FILE_SLOT_SIZE - 1);
-            slot += QUARVEN_TEMP_FILE_SLOT_SIZE;
-        }
-        *count = std::size(paths);
+        unique_array<temp_file_list> paths(allocate_array<temp_file_list>(1));
+        file->temp_file_path().copy(paths[0].data_file, QUARVEN_TEMP_FILE_SLOT_SIZE - 1);
+        file->cfg_file_path().copy(paths[0].cfg_file, QUARVEN_TEMP_FILE_SLOT_SIZE - 1);
+        *list = reinterpret_cast<char*>(paths.release());
+        *count = sizeof(temp_file_list) / QUARVEN_TEMP_FILE_SLOT_SIZE;
         return QUARVEN_OK;
     });
 }

@@ -26,7 +26,7 @@ void emule_task_file::set_names(const char* save_dir, const char* cfg_dir, const
 }
 
 std::string emule_task_file::cfg_file_path() const {
-    const std::string name = bytes_to_hex(md4_.bytes, md4_.size()) + ".cfg";
+    const std::string name = ed2k_bytes_to_hex(md4_.bytes, md4_.size()) + ".cfg";
     const std::string default_path = save_dir_ + name;
     if (cfg_dir_.empty() || file_exists(default_path)) return default_path;
     if (!is_directory(cfg_dir_)) create_directory(cfg_dir_);
