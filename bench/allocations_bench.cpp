@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "quarven_client.h"
-#include "session.h"
+#include "running_library.h"
 
 namespace quarven::bench {
 namespace {
@@ -36,7 +36,7 @@ allocator* malloc_import() {
 }
 
 void count_allocations(benchmark::State& state, int32_t (*post)(uint32_t task)) {
-    const session& library = session::get();
+    const running_library& library = running_library::get();
     allocator* const import = malloc_import();
     DWORD protection;
     if (!import || !VirtualProtect(import, sizeof *import, PAGE_READWRITE, &protection)) {

@@ -3,7 +3,7 @@
 
 #include "comparison.h"
 #include "quarven_client.h"
-#include "session.h"
+#include "running_library.h"
 
 namespace quarven::bench {
 namespace {
@@ -14,7 +14,7 @@ constexpr int calls = 1000;
 enum class engine { running, stalled };
 
 void measure(benchmark::State& state, engine condition, auto call) {
-    const session& library = session::get();
+    const running_library& library = running_library::get();
     if (condition == engine::stalled) library.stall_engine();
     for (auto _ : state) call();
     if (condition == engine::stalled) library.resume_engine();
@@ -22,14 +22,14 @@ void measure(benchmark::State& state, engine condition, auto call) {
 }
 
 void creations(engine condition, benchmark::State& state) {
-    session& library = session::get();
+    running_library& library = running_library::get();
     library.keep_tasks(1);
     measure(state, condition, [&] { library.add_task(); });
 }
 
 // Asks about every task in turn.
 void cached_queries(engine condition, size_t task_count, benchmark::State& state) {
-    session& library = session::get();
+    running_library& library = running_library::get();
     library.keep_tasks(task_count);
     p2sp_task_info info;
     for (const uint32_t task : library.tasks()) query_p2sp_task_info(task, &info);

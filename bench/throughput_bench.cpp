@@ -4,7 +4,7 @@
 #include "comparison.h"
 #include "download_client/channel.h"
 #include "quarven_client.h"
-#include "session.h"
+#include "running_library.h"
 
 namespace quarven::bench {
 namespace {
@@ -14,7 +14,7 @@ constexpr uint32_t speed_limit = 4096;
 constexpr int32_t set_speed_limit_function = 9;
 
 void setters(benchmark::State& state) {
-    const session& library = session::get();
+    const running_library& library = running_library::get();
     while (state.KeepRunningBatch(stream_length)) {
         // Settling is one exchange too.
         for (int i = 1; i < stream_length; ++i) expect_ok(set_speed_limit(speed_limit));
@@ -25,7 +25,7 @@ void setters(benchmark::State& state) {
 // A second client of the same engine, sending the same request with no library in between.
 void bare_exchanges(benchmark::State& state) {
     const auto open = [](auto open_object, DWORD access, const wchar_t* prefix) {
-        const std::wstring name = prefix + std::to_wstring(session::get().engine_id());
+        const std::wstring name = prefix + std::to_wstring(running_library::get().engine_id());
         return unique_handle(open_object(access, FALSE, name.c_str()));
     };
     const auto mutex = open(OpenMutexW, MUTEX_ALL_ACCESS, channel::access_mutex_prefix);

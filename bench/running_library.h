@@ -11,9 +11,9 @@ namespace quarven::bench {
 void expect_ok(int32_t status);
 
 // The library, connected to a stand-in engine, for all benchmarks to share.
-class session {
+class running_library {
 public:
-    static session& get();
+    static running_library& get();
 
     uint32_t engine_id() const { return engine_id_; }
     const std::vector<uint32_t>& tasks() const { return tasks_; }
@@ -30,8 +30,8 @@ public:
     void resume_engine() const;
 
 private:
-    session();
-    ~session();
+    running_library();
+    ~running_library();
 
     std::vector<uint32_t> tasks_;
     uint32_t engine_id_;

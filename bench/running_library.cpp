@@ -1,4 +1,4 @@
-#include "session.h"
+#include "running_library.h"
 
 #include <cstdio>
 #include <string_view>
@@ -18,12 +18,12 @@ void expect_ok(int32_t status) {
     ExitProcess(1);
 }
 
-session& session::get() {
-    static session instance;
+running_library& running_library::get() {
+    static running_library instance;
     return instance;
 }
 
-session::session() {
+running_library::running_library() {
     expect_ok(init(nullptr));
     start_process_thread();
     keep_tasks(1);
@@ -31,11 +31,11 @@ session::session() {
     engine_.reset(OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, engine_id_));
 }
 
-session::~session() {
+running_library::~running_library() {
     uninit();
 }
 
-void session::add_task() {
+void running_library::add_task() {
     constexpr std::string_view url = "http://downloads.example.com/releases/2.4/installer-x86.exe",
                                page = "http://www.example.com/products/download.html",
                                folder = R"(C:\Users\someone\Downloads\)",
@@ -45,14 +45,14 @@ void session::add_task() {
                               &tasks_.emplace_back()));
 }
 
-void session::keep_tasks(size_t count) {
+void running_library::keep_tasks(size_t count) {
     while (tasks_.size() < count) add_task();
     for (; tasks_.size() > count; tasks_.pop_back()) expect_ok(delete_task(tasks_.back()));
     settle();
 }
 
 // Requests are handled in order, so one more operation is answered last.
-void session::settle() const {
+void running_library::settle() const {
     uint32_t operation;
     expect_ok(submit_get_origin_readbytes_opt(tasks_.front(), &operation));
     uint64_t bytes;
@@ -61,11 +61,11 @@ void session::settle() const {
     release_opt_result(operation);
 }
 
-void session::stall_engine() const {
+void running_library::stall_engine() const {
     expect_ok(NtSuspendProcess(engine_.get()));
 }
 
-void session::resume_engine() const {
+void running_library::resume_engine() const {
     expect_ok(NtResumeProcess(engine_.get()));
 }
 
