@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<DWORD> skipped_ms;
 std::atomic<long> mutexes_opened, contentions, blocks;
+std::atomic<size_t> largest_block{SIZE_MAX};
 std::atomic<DWORD> interrupted_thread;
 const std::function<void()>* interruption;
 std::mutex lines_lock;
@@ -48,7 +49,7 @@ void* counted(void* block) {
 
 void* counted_malloc(size_t size) {
     if (GetCurrentThreadId() == interrupted_thread) (*interruption)();
-    return counted(std::malloc(size));
+    return size > largest_block ? nullptr : counted(std::malloc(size));
 }
 
 void* counted_calloc(size_t count, size_t size) {
@@ -105,6 +106,7 @@ void attach(HMODULE library) {
     redirect(library, "realloc", counted_realloc);
     redirect(library, "free", counted_free);
     // Nothing of an earlier test in this process may show.
+    refuse_blocks_above(SIZE_MAX);
     skip_quiet_period();
     take_debug_lines();
 }
@@ -140,6 +142,10 @@ void interrupt_at_allocations(const std::function<void()>& call,
     interrupted_thread = GetCurrentThreadId();
     call();
     interrupted_thread = 0;
+}
+
+void refuse_blocks_above(size_t size) {
+    largest_block = size;
 }
 
 long live_blocks() {

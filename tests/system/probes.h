@@ -31,6 +31,9 @@ long lock_waits();
 void interrupt_at_allocations(const std::function<void()>& call,
                               const std::function<void()>& action);
 
+// Makes the library run out of memory when it asks malloc for more than that.
+void refuse_blocks_above(size_t size);
+
 // The heap blocks that the library has allocated, less those that it has freed.
 long live_blocks();
 // The open kernel handles of the whole process.
