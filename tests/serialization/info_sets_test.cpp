@@ -1,118 +1,127 @@
-#include "serialization/info_sets.h"
+#include <malloc.h>
+#include <windows.h>
 
-#include <gtest/gtest.h>
+#include <bit>
 
-#include <cstring>
-
-#include "serialization/allocations.h"
 #include "serialization/coding.h"
+#include "serialization/heap_watch.h"
+#include "serialization/info_set_samples.h"
 #include "serialization/owned.h"
 
 namespace quarven {
 namespace {
 
-template <class Set, uint16_t Code, uint32_t Size, const bytes& Full, auto& Init, auto& Clone,
-          auto& Copy, auto Release>
-struct set_kind {
-    using type = Set;
-    static constexpr uint16_t code = Code;
-    static constexpr uint32_t size = Size;
-    static constexpr auto& full = Full;
-    static constexpr auto& init = Init;
-    static constexpr auto& clone = Clone;
-    static constexpr auto& copy = Copy;
-    static constexpr auto release = Release;
+struct facts {
+    uint32_t size;
+    const image& sample;
+    int arrays;  // That the sample owns.
+    const char* release_export;
 };
 
-struct emule : set_kind<emule_task_result_info_set, 37, 212, set_bytes::emule,
-                        init_task_result_info_set, clone_emule_task_result_info_set,
-                        copy_emule_task_result_info_set, release_emule_task_result_info_set> {};
-struct p2sp : set_kind<p2sp_task_result_info_set, 38, 212, set_bytes::p2sp,
-                       init_task_result_info_set, clone_p2sp_task_result_info_set,
-                       copy_p2sp_task_result_info_set, release_p2sp_task_result_info_set> {};
-struct global : set_kind<global_result_info_set, 40, 64, set_bytes::global,
-                         init_global_result_info_set, clone_global_result_info_set,
-                         copy_global_result_info_set, release_global_result_info_set> {};
-struct bt : set_kind<bt_task_result_info_set, 42, 140, set_bytes::bt, init_bt_task_result_info_set,
-                     clone_bt_task_result_info_set, copy_bt_task_result_info_set,
-                     release_bt_task_result_info_set> {};
+facts facts_of(emule_task_result_info_set*) {
+    return {212, samples::emule_set.in_memory, 4, "release_emule_task_result_info_set"};
+}
+facts facts_of(p2sp_task_result_info_set*) {
+    return {212, samples::p2sp_set.in_memory, 4, "release_p2sp_task_result_info_set"};
+}
+facts facts_of(global_result_info_set*) {
+    return {64, samples::global_set.in_memory, 0, "release_global_result_info_set"};
+}
+facts facts_of(bt_task_result_info_set*) {
+    return {140, samples::bt_set.in_memory, 7, "release_bt_task_result_info_set"};
+}
 
-template <class Kind>
-struct InfoSet : testing::Test {
-    static bool is_fresh(const typename Kind::type& set) {
-        return raw({reinterpret_cast<const char*>(&set), sizeof set}) ==
-               wire(Kind::size).zeros(Kind::size - 4);
+// In the C runtime's heap, which this program shares with the DLL.
+size_t heap_bytes_in_use() {
+    size_t total = 0;
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) {
+        if (block._useflag == _USEDENTRY) total += block._size;
     }
-};
-using kinds = testing::Types<emule, p2sp, global, bt>;
-TYPED_TEST_SUITE(InfoSet, kinds, );
+    return total;
+}
 
-TYPED_TEST(InfoSet, StartsAsZerosAndItsSize) {
-    using Kind = TypeParam;
-    typename Kind::type set;
-    std::memset(&set, '!', sizeof set);
-    Kind::init(&set);
+template <class Set>
+class InfoSet : public testing::Test, protected facts {
+protected:
+    InfoSet() : facts(facts_of(none)) {}
+
+    const Set* full() const { return this->sample.template get<Set>(); }
+    bool is_full(const Set* set) const { return this->sample.read(set) == this->sample.contents(); }
+    bool is_fresh(const Set* set) const {
+        return memory(set, this->size) == wire(this->size).zeros(this->size - 4);
+    }
+
+    static constexpr Set* none = nullptr;
+    heap_watch heap;
+};
+
+using all_sets = testing::Types<emule_task_result_info_set, p2sp_task_result_info_set,
+                                global_result_info_set, bt_task_result_info_set>;
+TYPED_TEST_SUITE(InfoSet, all_sets);
+
+TYPED_TEST(InfoSet, FreshSetIsZeroButForItsSize) {
+    TypeParam set = *this->full();
+    init_info_set(&set);
+    EXPECT_TRUE(this->is_fresh(&set));
+    init_info_set(this->none);
+
+    TypeParam* const clone = clone_info_set(this->none);
+    EXPECT_TRUE(this->is_fresh(clone));
+    free_info_set(clone);
+}
+
+TYPED_TEST(InfoSet, CopiesAreDeepAndReplaceTheArraysHeld) {
+    TypeParam* const set = clone_info_set(this->full());
+    const TypeParam* const sources[] = {this->none, set, this->full()};
+    for (const TypeParam* source : sources) {
+        copy_info_set(set, source);
+        copy_info_set(this->none, source);
+        EXPECT_TRUE(this->is_full(set));
+        EXPECT_EQ(this->heap.arrays_alive(), 1 + this->arrays);
+    }
+
+    const owned<TypeParam> fresh;
+    copy_info_set<TypeParam>(set, &fresh);
     EXPECT_TRUE(this->is_fresh(set));
-
-    std::memset(&set, '!', sizeof set);
-    EXPECT_TRUE(decodes(Kind::code, &set, wire(0)) && this->is_fresh(set));
-
-    auto* const empty = Kind::clone(nullptr);
-    EXPECT_TRUE(this->is_fresh(*empty));
-    EXPECT_EQ(Kind::release(empty), 0);
-    EXPECT_EQ(Kind::release(nullptr), 0);
+    free_info_set(set);
+    EXPECT_EQ(this->heap.arrays_alive(), 0);
 }
 
-TYPED_TEST(InfoSet, ASizeWordBelowTheSetsOwnEndsTheDecoding) {
-    owned<typename TypeParam::type> set;
-    ASSERT_TRUE(decodes(TypeParam::code, &set, record(TypeParam::size - 4, 77)));
-    EXPECT_EQ(set.size, TypeParam::size - 4);
-    EXPECT_EQ(set.tick, 0u);
-}
-
-TYPED_TEST(InfoSet, CopiesAreDeepAndLeaveNothingBehind) {
-    using Kind = TypeParam;
-    const long before = allocations::live;
-    typename Kind::type* copy = nullptr;
-    {
-        owned<typename Kind::type> source;
-        ASSERT_TRUE(decodes(Kind::code, &source, Kind::full));
-        const long arrays = allocations::live - before;
-        copy = Kind::clone(&source);
-        Kind::copy(copy, &source);
-        Kind::copy(copy, copy);
-        Kind::copy(copy, nullptr);
-        Kind::copy(nullptr, &source);
-        EXPECT_EQ(allocations::live - before, 2 * arrays + 1);
+TYPED_TEST(InfoSet, RunningOutOfMemoryAnywhereLeaksAndChangesNothing) {
+    for (int allowed = 0; allowed <= this->arrays; ++allowed) {
+        this->heap.allow_arrays(allowed);
+        EXPECT_EQ(clone_info_set(this->full()), nullptr) << allowed;
+        EXPECT_EQ(this->heap.arrays_alive(), 0) << allowed;
     }
-    EXPECT_EQ(encoded(Kind::code, copy), Kind::full.data());
-    Kind::release(copy);
-    EXPECT_EQ(allocations::live, before);
-}
-
-TYPED_TEST(InfoSet, ACloneThatRunsOutOfMemoryIsNullAndFreesWhatItMade) {
-    using Kind = TypeParam;
-    owned<typename Kind::type> source;
-    decodes(2, nullptr, {});  // The runtime allocates for its first exception.
-    const long empty = allocations::live;
-    ASSERT_TRUE(decodes(Kind::code, &source, Kind::full));
-    const long before = allocations::live;
-    for (long failing = 1; failing <= before - empty + 1; ++failing) {
-        allocations::fail_in = failing;
-        EXPECT_EQ(Kind::clone(&source), nullptr) << failing;
-        EXPECT_EQ(allocations::live, before) << failing;
+    for (int allowed = 0; allowed < this->arrays; ++allowed) {
+        owned<TypeParam> set;
+        this->heap.allow_arrays(allowed);
+        EXPECT_THROW(copy_info_set<TypeParam>(&set, this->full()), std::bad_alloc);
+        EXPECT_TRUE(this->is_fresh(&set)) << allowed;
     }
 }
 
-TEST(InfoSetCopy, ANegativeCountIsAnEmptyArray) {
-    info_set_pair pair{};
-    p2sp_task_result_info_set source{};
+TYPED_TEST(InfoSet, ReleaseExportFreesEveryByteAndAcceptsNull) {
+    const FARPROC entry = GetProcAddress(LoadLibraryA("quarven_client.dll"), this->release_export);
+    ASSERT_NE(entry, nullptr);
+    const auto release = std::bit_cast<int32_t(__stdcall*)(TypeParam*)>(entry);
+    EXPECT_EQ(release(nullptr), 0);
+
+    const size_t before = heap_bytes_in_use();
+    TypeParam* const set = clone_info_set(this->full());
+    EXPECT_GE(heap_bytes_in_use(), before + this->size);
+    EXPECT_EQ(release(set), 0);
+    EXPECT_EQ(heap_bytes_in_use(), before);
+}
+
+TEST(InfoSetCounts, CountBelowOneIsCopiedWithoutAnArray) {
+    auto source = *samples::emule_set.in_memory.get<emule_task_result_info_set>();
     source.pair_count = -1;
-    source.pairs = &pair;
-    owned<p2sp_task_result_info_set> copy;
-    copy_p2sp_task_result_info_set(&copy, &source);
+    source.range_count = 0;
+    owned<emule_task_result_info_set> copy;
+    copy_emule_task_result_info_set(&copy, &source);
     EXPECT_EQ(copy.pair_count, -1);
-    EXPECT_EQ(copy.pairs, nullptr);
+    EXPECT_TRUE(!copy.pairs && !copy.ranges);
 }
 
 }  // namespace

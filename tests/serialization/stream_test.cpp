@@ -1,94 +1,122 @@
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "serialization/coding.h"
 
 namespace quarven {
 namespace {
 
-uint8_t scratch[8];
-std::string text;
-std::wstring wide;
+using operation = std::function<void(wq_stream&)>;
 
-TEST(Stream, EveryViolationHasItsMessage) {
-    using S = wq_stream&;
-    const std::string not_in = "stream type is not STREAM_IN, can't to write!";
-    const std::string not_out = "stream type is not STREAM_OUT, can't to read!";
+std::string message_of(const std::function<void()>& action) try {
+    action();
+    return "(nothing thrown)";
+} catch (const WQException& refusal) {
+    return refusal.what();
+}
+
+TEST(Stream, EachViolationHasItsMessageAndLeavesThePosition) {
+    uint64_t number = 0;
+    std::string text = "hello";
+    std::wstring wide = L"ab";
+    bt_task_info info{};
+    const operation write_u64 = [&](auto& s) { s.write_u64(&number); };
+    const operation read_u64 = [&](auto& s) { s.read_u64(&number); };
+    const operation write_bytes = [&](auto& s) { s.write_bytes(&number, 5); };
+    const operation read_bytes = [&](auto& s) { s.read_bytes(&number, 5); };
+    const operation write_string = [&](auto& s) { s.write_string(text); };
+    const operation read_string = [&](auto& s) { s.read_string(text); };
+    const operation write_tstring = [&](auto& s) { s.write_tstring(wide); };
+    const operation read_tstring = [&](auto& s) { s.read_tstring(wide); };
+    const operation write_record = [&](auto& s) { s << WQParameter(19, &info); };
+    const operation read_record = [&](auto& s) { WQParameter(19, &info).decode_data(s); };
+    const char* const not_writing = "stream type is not STREAM_IN, can't to write!";
+    const char* const not_reading = "stream type is not STREAM_OUT, can't to read!";
+
     const struct {
-        uint32_t type, size;  // The buffer begins with the count 3.
-        void (*act)(S);
-        std::string message;
+        uint32_t type;  // 0 writes, 1 reads.
+        uint32_t size;  // Of a buffer that begins with the u32 3.
+        operation run;
+        uint32_t advanced;
+        const char* message;
     } cases[] = {
-        {1, 8, [](S s) { s.write_u8(scratch); }, not_in},
-        {1, 8, [](S s) { s.write_bytes(scratch, 0); }, not_in},
-        {1, 8, [](S s) { WQParameter(19, scratch).encode_data(s); }, not_in},
-        {0, 8, [](S s) { s.read_u16(scratch); }, not_out},
-        {0, 8, [](S s) { s.read_bytes(scratch, 0); }, not_out},
-        {1, 8, [](S s) { s.bytes_written(); },
-         "stream type is not STREAM_IN, can't get bytes written!"},
-        {0, 3, [](S s) { s.write_u32(scratch); }, "buffer is insufficient to write!"},
-        {1, 7, [](S s) { s.read_u64(scratch); }, "buffer is insufficient to read!"},
-        {0, 6, [](S s) { s.write_string("abcde"); },
+        {0, 7, write_u64, 0, "buffer is insufficient to write!"},
+        {1, 7, read_u64, 0, "buffer is insufficient to read!"},
+        {0, 3, write_string, 0, "buffer is insufficient to write!"},
+        {1, 3, read_tstring, 0, "buffer is insufficient to read!"},
+        {1, 0, write_u64, 0, not_writing},
+        {1, 0, write_bytes, 0, not_writing},
+        {1, 16, write_string, 0, not_writing},
+        {1, 16, write_record, 0, not_writing},
+        {0, 0, read_u64, 0, not_reading},
+        {0, 0, read_bytes, 0, not_reading},
+        {0, 16, read_tstring, 0, not_reading},
+        {0, 6, write_string, 4,
          "string length [5] is greater than remain size[2] in write! it's illegal!"},
-        {1, 6, [](S s) { s.read_string(text); },
+        {1, 6, read_string, 4,
          "string length [3] is greater than remain size[2] in read! it's illegal!"},
-        {0, 7, [](S s) { s.write_tstring(L"ab"); },
+        {0, 7, write_tstring, 4,
          "tstring length [4] is greater than remain size[3] in write! it's illegal!"},
-        {1, 6, [](S s) { s.read_tstring(wide); },
+        {1, 6, read_tstring, 4,
          "tstring length [3] is greater than remain size[2] in read! it's illegal!"},
-        {1, 7, [](S s) { s.read_tstring(wide); }, "tstring length [3] is odd, it's illegal!"},
-        {0, 2, [](S s) { s.write_bytes(scratch, 3); },
-         "copy bytes count[3] is greater than remain size[2] in write."},
-        {1, 2, [](S s) { s.read_bytes(scratch, 3); },
-         "copy bytes count[3] is greater than remain size[2] in read."},
-        {0, 2, [](S s) { s.skip(0xFFFFFFFF); }, "len [4294967295] is greater than remain size[2]"},
-        {1, 6, [](S s) { WQParameter(19, scratch).decode_data(s); },
-         "len [3] is greater than remain size[2]"},
-        {1, 8, [](S s) { WQParameter(19, scratch).decode_data(s); },
-         "buffer is insufficient to read!"},
-        {0, 8, [](S s) { WQParameter(45, scratch).encode_data(s); },
+        {1, 7, read_tstring, 4, "tstring length [3] is odd, it's illegal!"},
+        {0, 4, write_bytes, 0, "copy bytes count[5] is greater than remain size[4] in write."},
+        {1, 4, read_bytes, 0, "copy bytes count[5] is greater than remain size[4] in read."},
+        {0, 4, [](auto& s) { s.skip(0xFFFFFFFF); }, 0,
+         "len [4294967295] is greater than remain size[4]"},
+        {1, 6, read_record, 4, "len [3] is greater than remain size[2]"},
+        {1, 16, read_record, 7, "buffer is insufficient to read!"},
+        {1, 4, [](auto& s) { s.bytes_written(); }, 0,
+         "stream type is not STREAM_IN, can't get bytes written!"},
+        {0, 4, [](auto& s) { WQParameter(45, nullptr).encode_data(s); }, 0,
          "unknown WQParameterType: 45 when WQParameter::encode_data"},
-        {1, 8, [](S s) { WQParameter(65535, scratch).decode_data(s); },
+        {1, 4, [](auto& s) { WQParameter(65535, nullptr).decode_data(s); }, 0,
          "unknown WQParameterType: 65535 when WQParameter::decode_data"},
-        {0, 8, [](S) { wq_stream(nullptr, 0, STREAM_IN); }, "buffer ptr is NULL"},
     };
-    for (const auto& each : cases) {
-        uint8_t buffer[8] = {3};
-        wq_stream stream(buffer, each.size, each.type);
-        try {
-            each.act(stream);
-            ADD_FAILURE() << "not refused: " << each.message;
-        } catch (const WQException& refusal) {
-            EXPECT_EQ(refusal.what(), each.message);
-        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        uint8_t buffer[16] = {3};
+        wq_stream stream(buffer, c.size, c.type);
+        EXPECT_EQ(message_of([&] { c.run(stream); }), c.message);
+        EXPECT_EQ(stream.cur(), buffer + c.advanced);
+        EXPECT_EQ(stream.remain(), c.size - c.advanced);
     }
+    EXPECT_EQ(text, "hello");
+    EXPECT_EQ(wide, L"ab");
+    EXPECT_EQ(message_of([] { wq_stream(nullptr, 4, STREAM_IN); }), "buffer ptr is NULL");
 }
 
-TEST(ParameterList, ValuesGoBackToBackAndAFailureLeavesTheSize) {
-    const int32_t number = 5;
-    const uint16_t port = 1;
-    auto list = wq_parameter_list::of(number);
+TEST(ParameterList, ValuesGoBackToBackAsTheyAreWhenEncoded) {
+    uint32_t first = 0;
+    uint16_t last = 1;
+    auto list = wq_parameter_list::of(first);
     list.add(7, nullptr);
-    list.add(port);
-    uint8_t buffer[8];
-    uint32_t size = 5;
-    EXPECT_FALSE(encode_call_params(list, buffer, size));
-    EXPECT_EQ(size, 5u);
-    size = sizeof buffer;
+    list.add(last);
+    first = 5;
+
+    uint8_t buffer[16];
+    uint32_t size = sizeof buffer;
     ASSERT_TRUE(encode_call_params(list, buffer, size));
-    EXPECT_EQ(std::vector(buffer, buffer + size), (std::vector<uint8_t>{5, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(memory(buffer, size), wire(5, u16(1)));
+
     list.clear();
-    EXPECT_TRUE(encode_call_params(list, buffer, size) && size == 0);
+    EXPECT_TRUE(encode_call_params(list, buffer, size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_TRUE(decode(list, wire("anything")));
+    EXPECT_FALSE(encode_call_params(list, nullptr, size));
+    EXPECT_FALSE(decode_call_params(list, nullptr, 0));
 }
 
-TEST(ParameterList, FieldsAppendedToARecordAreSkippedAndEarlierValuesSurviveAFailure) {
-    p2sp_info_set_request request{};
-    uint32_t after = 0, missing = 0;
-    auto list = wq_parameter_list::of(request, after, missing);
-    const std::string answer = wire(record(7, big, "newer field"), 9).data();
-    EXPECT_FALSE(
-        decode_call_params(list, reinterpret_cast<const uint8_t*>(answer.data()), answer.size()));
-    EXPECT_EQ(request.value_4, big);
-    EXPECT_EQ(after, 9u);
+TEST(ParameterList, DecodingReplacesValuesUpToAFailure) {
+    std::string text = "old";
+    std::wstring wide = L"old";
+    uint32_t number = 1;
+    const auto list = wq_parameter_list::of(text, wide, number);
+
+    EXPECT_FALSE(decode(list, wire("new", L"n", u16(9))));
+    EXPECT_EQ(std::tie(text, wide, number), std::make_tuple("new", L"n", 1u));
+
+    EXPECT_TRUE(decode(list, wire(0, 0, 9, "left over")));
+    EXPECT_EQ(std::tie(text, wide, number), std::make_tuple("", L"", 9u));
 }
 
 }  // namespace
