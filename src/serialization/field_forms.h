@@ -71,7 +71,8 @@ Count read_count(reader& io) {
 // An element as its own fields() lists it.
 inline constexpr auto as_listed = [](auto& io, auto& element) { io(element); };
 
-enum class when_empty { null, allocated };
+// What the reader makes of the pointer to an array without elements.
+enum class when_empty { null, allocated, untouched };
 
 // The count, then the elements, for which the reader allocates an array that the value owns.
 template <when_empty Empty = when_empty::null, class Count, class Element,
@@ -80,8 +81,11 @@ auto owned_array(Count& count, Element*& elements, Each each = as_listed) {
     return [&count, &elements, each]<class Io>(Io& io) {
         if constexpr (Io::reading) {
             const Count wanted = read_count<Element, Count>(io);
-            const bool none = wanted < 1 && Empty == when_empty::null;
-            elements = none ? nullptr : allocate_array<Element>(elements_in(wanted));
+            if (wanted > 0 || Empty == when_empty::allocated) {
+                elements = allocate_array<Element>(elements_in(wanted));
+            } else if (Empty == when_empty::null) {
+                elements = nullptr;
+            }
             count = wanted;
         } else {
             io(count);

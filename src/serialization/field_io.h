@@ -42,6 +42,7 @@ public:
             field_io io(nested);
             body(io);
         } else {
+            stream_.require_writing();
             uint8_t* const length_word = stream_.cur();
             stream_.skip(sizeof length);
             const uint32_t before = remain();

@@ -53,7 +53,7 @@ void fields(auto& io, downloaded_block& r) {
 }
 
 void fields(auto& io, blocks_buffer& r) {
-    io.record(owned_array(r.count, r.blocks));
+    io.record(owned_array<when_empty::untouched>(r.count, r.blocks));
 }
 
 void fields(auto& io, resource_count_entry& r) {

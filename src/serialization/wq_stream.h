@@ -40,13 +40,14 @@ public:
     void read_bytes(void* bytes, uint32_t n);
     // In either direction; the skipped bytes stay as they are.
     void skip(uint32_t n);
+    // Throws unless this is a writing stream.
+    void require_writing() const;
 
 private:
     void write_fixed(const void* value, uint32_t size);
     void read_fixed(void* value, uint32_t size);
     void write_length(const char* what, uint32_t length);
     uint32_t read_length(const char* what);
-    void require_writing() const;
     void require_reading() const;
     void require_room(const char* what, uint32_t n, const char* ending) const;
     // Steps over n bytes, which must be there, and answers where they begin.
