@@ -19,12 +19,25 @@ select_code_page() {
     export WINEPREFIX=$wine_dir/prefix-$locale
 }
 
+# With time_limit set, it gives up after that many seconds.
 wine() {
     local loader=(/usr/lib/wine/wine)
     if [[ -x $emulator ]]; then
         loader=("$wine_dir/lib/wine/wine-preloader" "$wine_dir/lib/wine/wine")
     fi
-    LOCPATH=$wine_dir/locales LC_ALL=$locale.UTF-8 "${loader[@]}" "$@"
+    LOCPATH=$wine_dir/locales LC_ALL=$locale.UTF-8 \
+        timeout --foreground "${time_limit:-0}" "${loader[@]}" "$@"
+}
+
+# Does nothing while this prefix's server runs. A boot that hangs is ended and tried again.
+boot() {
+    for _ in 1 2 3; do
+        "$WINESERVER" -p60 || return 0
+        time_limit=120 wine wineboot && return
+        "$WINESERVER" -k || true
+        "$WINESERVER" -w
+    done
+    return 1
 }
 
 # Wine's background processes keep the pipes of the program that started them, and a reader of those
@@ -32,8 +45,6 @@ wine() {
 start_server() {
     mkdir -p "$WINEPREFIX"
     exec 9>"$WINEPREFIX.lock" && flock 9
-    if "$WINESERVER" -p60 </dev/null &>/dev/null 9>&-; then
-        wine wineboot </dev/null &>/dev/null 9>&-
-    fi
+    boot </dev/null &>/dev/null 9>&- || { echo "Wine does not start in $WINEPREFIX" >&2 && return 1; }
     exec 9>&-
 }
