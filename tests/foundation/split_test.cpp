@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(split_string, keeps_empty_pieces_when_asked_but_never_a_last_one) {
+TEST(SplitString, KeepsEmptyPiecesWhenAskedButNeverALastOne) {
     std::vector<std::string> pieces{"old"};
     EXPECT_EQ(split_string("::a::::b:c::", "::", pieces, true), 4);
     EXPECT_THAT(pieces, ElementsAre("", "a", "", "b:c"));
@@ -15,7 +15,7 @@ TEST(split_string, keeps_empty_pieces_when_asked_but_never_a_last_one) {
     EXPECT_THAT(pieces, ElementsAre("a", "b:c"));
 }
 
-TEST(split_string, leaves_the_pieces_alone_without_text_or_separator) {
+TEST(SplitString, LeavesThePiecesAloneWithoutTextOrSeparator) {
     std::vector<std::string> pieces{"old"};
     EXPECT_EQ(split_string("", ";", pieces, true), 0);
     EXPECT_EQ(split_string("a", "", pieces, true), 0);

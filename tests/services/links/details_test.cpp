@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-TEST(ed2k_file_link, reads_the_optional_fields) {
+TEST(Ed2kFileLink, ReadsTheOptionalFields) {
     const std::string zeros(30, '0');
     ed2k_file_link link;
     ASSERT_TRUE(parse_ed2k_file_link(
@@ -26,7 +26,7 @@ TEST(ed2k_file_link, reads_the_optional_fields) {
                 ElementsAre(FieldsAre("1.2.3.4", 4662), FieldsAre("h", 16), FieldsAre("i", 0)));
 }
 
-TEST(magnet_url_info, decodes_the_name_once_and_trackers_twice) {
+TEST(MagnetUrlInfo, DecodesTheNameOnceAndTrackersTwice) {
     magnet_url_info magnet(L"magnet:?dn=old&dn.1=caf%E9%2520&tr=udp%3A%2F%2Fa&tr.2=%2541%252F&" +
                            (L"xt=urn:btih:" + std::wstring(32, L'A')));
     ASSERT_TRUE(magnet.parse());

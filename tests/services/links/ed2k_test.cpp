@@ -23,7 +23,7 @@ std::string with_field(const std::string& field) {
     return "ed2k://|file|a|1|" + md4 + "|" + field + "|/";
 }
 
-TEST(ed2k_file, gives_name_size_and_hash) {
+TEST(Ed2kFile, GivesNameSizeAndHash) {
     for (const std::string& link : {
              "ed2k://|file|a%20b.txt|100|" + md4 + "|/",
              "ed2k://%7Cfile%7Ca%20b.txt%7C100%7C" + md4 + "%7C/",
@@ -38,7 +38,7 @@ TEST(ed2k_file, gives_name_size_and_hash) {
     }
 }
 
-TEST(ed2k_file, reads_the_number_that_the_size_begins_with) {
+TEST(Ed2kFile, ReadsTheNumberThatTheSizeBeginsWith) {
     const std::pair<const char*, uint64_t> cases[] = {
         {"274877906944", 274877906944}, {"12abc", 12}, {" +010", 10}};
     for (const auto& [text, size] : cases) {
@@ -48,13 +48,13 @@ TEST(ed2k_file, reads_the_number_that_the_size_begins_with) {
     }
 }
 
-TEST(ed2k_file, cuts_a_long_name) {
+TEST(Ed2kFile, CutsALongName) {
     ed2k_link_info info;
     ASSERT_EQ(parse("ed2k://|file|" + std::string(1024, 'n') + "|1|" + md4, info), 0);
     EXPECT_EQ(info.file_name, std::string(1023, 'n'));
 }
 
-TEST(ed2k_file, a_bad_link_writes_nothing) {
+TEST(Ed2kFile, ABadLinkWritesNothing) {
     for (const std::string& link : {
              ""s,
              "ed2k://|file|a|1|"s,
@@ -91,13 +91,13 @@ server parse_server(const std::string& link, uint32_t capacity = 8) {
     return {status, ip, capacity, port};
 }
 
-TEST(ed2k_server, gives_address_and_port) {
+TEST(Ed2kServer, GivesAddressAndPort) {
     EXPECT_EQ(parse_server("ed2k://|server|1.2.3.4|4661|/"), server(0, "1.2.3.4#", 7, 4661));
     EXPECT_EQ(parse_server("ED2K://|Server|0x10.1|65535x"), server(0, "16.0.0.1", 8, 65535));
     EXPECT_EQ(parse_server("ed2k://|server|1.2.3.4|4661|", 6), server(-4, "########", 6, 4661));
 }
 
-TEST(ed2k_server, a_bad_link_writes_nothing) {
+TEST(Ed2kServer, ABadLinkWritesNothing) {
     for (const std::string& link : {
              ""s,
              "ed2k://|server|1.2.3.4|"s,
@@ -115,7 +115,7 @@ TEST(ed2k_server, a_bad_link_writes_nothing) {
     }
 }
 
-TEST(ed2k, checks_its_arguments) {
+TEST(Ed2k, ChecksItsArguments) {
     ed2k_link_info info;
     EXPECT_EQ(parse_ed2k_url(nullptr, 0, &info), -11);
     EXPECT_EQ(parse_ed2k_url("", 0, nullptr), -11);

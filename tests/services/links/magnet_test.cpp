@@ -27,14 +27,14 @@ void expect_parse(const std::string& link, int32_t status, const std::string& ha
     EXPECT_EQ(from_wide, from_narrow);
 }
 
-TEST(magnet, gives_the_last_info_hash) {
+TEST(Magnet, GivesTheLastInfoHash) {
     expect_parse("magnet:?xt=" + hex_urn, 0, hex_hash);
     expect_parse("magnet:?xt=" + base32_urn, 0, base32_hash);
     expect_parse("magnet:?&&dn=%zz\xD6\xD0&xtra=1&tr=%&xt.1=" + hex_urn + "&", 0, hex_hash);
     expect_parse("magnet:?xt=" + hex_urn + "&xt=" + base32_urn, 0, base32_hash);
 }
 
-TEST(magnet, a_bad_link_writes_nothing) {
+TEST(Magnet, ABadLinkWritesNothing) {
     for (const std::string& link : {
              ""s,
              "magnet:?dn=a&tr=b"s,
@@ -52,7 +52,7 @@ TEST(magnet, a_bad_link_writes_nothing) {
     }
 }
 
-TEST(magnet, checks_its_arguments) {
+TEST(Magnet, ChecksItsArguments) {
     uint8_t hash[20];
     EXPECT_EQ(parse_magnet_url(nullptr, 0, hash), -11);
     EXPECT_EQ(parse_magnet_url("", 0, nullptr), -11);

@@ -20,7 +20,7 @@ void expect_file_names(std::initializer_list<std::pair<std::string, std::string>
     }
 }
 
-TEST(parse_filename, finds_the_name) {
+TEST(ParseFilename, FindsTheName) {
     expect_file_names({
         {"C:\\dl\\report", "report"},
         {"http://x/a%20b.txt%20\t", "a b.txt"},
@@ -41,7 +41,7 @@ TEST(parse_filename, finds_the_name) {
     });
 }
 
-TEST(parse_filename, converts_utf8_to_the_system_code_page) {
+TEST(ParseFilename, ConvertsUtf8ToTheSystemCodePage) {
     const std::string filler(1021, 'n');
     expect_file_names({
         {"http://x/caf%C3%A9.txt", by_code_page("caf\xE9.txt", "caf\xA8\xA6.txt")},
@@ -54,7 +54,7 @@ TEST(parse_filename, converts_utf8_to_the_system_code_page) {
     });
 }
 
-TEST(parse_filename, never_leaves_the_folder) {
+TEST(ParseFilename, NeverLeavesTheFolder) {
     expect_file_names({
         {"http://x/.", "index.html"},
         {"http://x/%2E%2E", "index.html"},
@@ -69,7 +69,7 @@ TEST(parse_filename, never_leaves_the_folder) {
     });
 }
 
-TEST(parse_ed2k_url, converts_a_utf8_name_and_keeps_any_other) {
+TEST(ParseEd2kUrl, ConvertsAUtf8NameAndKeepsAnyOther) {
     const std::pair<std::string, std::string> cases[] = {
         {"caf%C3%A9.txt", by_code_page("caf\xE9.txt", "caf\xA8\xA6.txt")},
         {"\xE4\xB8\xAD\xE6\x96\x87.txt", by_code_page("__.txt", "\xD6\xD0\xCE\xC4.txt")},

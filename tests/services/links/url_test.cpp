@@ -28,7 +28,7 @@ url_info info_of(const parts& url) {
     return info;
 }
 
-TEST(parse_url, takes_a_url_apart) {
+TEST(ParseUrl, TakesAUrlApart) {
     const std::string longest_host(256, 'h'), longest_path = "/" + std::string(1023, 'p');
     const std::pair<std::string, parts> cases[] = {
         {"http://u:a%3Ab:c@h:8080/d/f.zip?x=1#top",
@@ -48,7 +48,7 @@ TEST(parse_url, takes_a_url_apart) {
     }
 }
 
-TEST(parse_url, says_why_it_refuses) {
+TEST(ParseUrl, SaysWhyItRefuses) {
     const std::string too_long(257, 'x');
     const std::pair<std::string, int32_t> cases[] = {
         {"", -1},
@@ -72,7 +72,7 @@ TEST(parse_url, says_why_it_refuses) {
     }
 }
 
-TEST(url_schemes, have_a_default_port_and_most_are_supported) {
+TEST(UrlSchemes, HaveADefaultPortAndMostAreSupported) {
     const std::tuple<std::string, uint32_t, uint32_t> cases[] = {
         {"HTTP://", 80, 1},   {"https://", 443, 1}, {"ftp://", 21, 1},   {"ftps://", 21, 1},
         {"mms://", 1755, 1},  {"mmst://", 1755, 1}, {"rtsp://", 554, 1}, {"rtspt://", 554, 1},
@@ -89,7 +89,7 @@ TEST(url_schemes, have_a_default_port_and_most_are_supported) {
     }
 }
 
-TEST(url_info_to_str, puts_a_url_together_in_a_buffer_of_its_exact_length) {
+TEST(UrlInfoToStr, PutsAUrlTogetherInABufferOfItsExactLength) {
     const std::pair<parts, std::string> cases[] = {
         {{"http://", "", "", "h", 80, "/a b"}, "http://h/a b"},
         {{"https://", "", "", "h", 80, "/a"}, "https://h:80/a"},
@@ -108,7 +108,7 @@ TEST(url_info_to_str, puts_a_url_together_in_a_buffer_of_its_exact_length) {
     }
 }
 
-TEST(urls, what_does_not_fit_writes_nothing) {
+TEST(Urls, WhatDoesNotFitWritesNothing) {
     url_info info = info_of({"http://", "", "", "h", 80, "/a"});
     char buffer[2048] = {};
     uint32_t len = 9;
@@ -126,7 +126,7 @@ TEST(urls, what_does_not_fit_writes_nothing) {
     EXPECT_STREQ(buffer, "");
 }
 
-TEST(urls, null_arguments_are_refused) {
+TEST(Urls, NullArgumentsAreRefused) {
     url_info info{};
     char buffer[16];
     uint32_t word = sizeof buffer;

@@ -44,7 +44,7 @@ std::string trailer(char md4_byte, char count = 24) {
     return "\x09\0\0\0\0\0\0\0"s + std::string(16, md4_byte) + count + "\0\0\0"s;
 }
 
-TEST(emule_files, are_named_as_the_engine_names_them) {
+TEST(EmuleFiles, AreNamedAsTheEngineNamesThem) {
     EXPECT_THAT(paths("C:\\dl\\", "", "?/\\|<>:*\"a"),
                 ElementsAre("C:\\dl\\xxxxxxxx\"a.emule.qd", "C:\\dl\\" + cfg_name));
     EXPECT_EQ(paths("C:\\dl\\", "", "").at(0), "C:\\dl\\noname.emule.qd");
@@ -56,7 +56,7 @@ TEST(emule_files, are_named_as_the_engine_names_them) {
     EXPECT_THAT(paths(longest_dir + "d", "", "a"), ElementsAre("a.emule.qd", cfg_name));
 }
 
-TEST(emule_files, the_cfg_dir_is_used_when_it_can_be_made_and_the_save_dir_has_no_cfg_file) {
+TEST(EmuleFiles, TheCfgDirIsUsedWhenItCanBeMadeAndTheSaveDirHasNoCfgFile) {
     const temp_directory dir;
     const std::string cfg_dir = dir.path() + "cfg\\";
     EXPECT_EQ(paths(dir.path(), cfg_dir + "deeper\\", "a").at(1), dir.path() + cfg_name);
@@ -66,7 +66,7 @@ TEST(emule_files, the_cfg_dir_is_used_when_it_can_be_made_and_the_save_dir_has_n
     EXPECT_EQ(paths(dir.path(), cfg_dir, "a").at(1), dir.path() + cfg_name);
 }
 
-TEST(emule_files, a_path_too_long_for_its_slot_is_cut) {
+TEST(EmuleFiles, APathTooLongForItsSlotIsCut) {
     const temp_directory dir;
     std::string cfg_dir = dir.path();
     while (cfg_dir.size() < 1024) {
@@ -76,7 +76,7 @@ TEST(emule_files, a_path_too_long_for_its_slot_is_cut) {
     EXPECT_EQ(paths(dir.path(), cfg_dir, "a").at(1), cfg_dir.substr(0, 1023));
 }
 
-TEST(emule_files, exist_only_when_both_do) {
+TEST(EmuleFiles, ExistOnlyWhenBothDo) {
     const temp_directory dir;
     const std::string name = "\xD6\xD0.avi", cfg_dir = dir.path() + "cfg\\";
     dir.write(name + ".emule.qd", "");
@@ -86,7 +86,7 @@ TEST(emule_files, exist_only_when_both_do) {
     EXPECT_EQ(probe(dir.path(), cfg_dir, "other.avi"), 0u);
 }
 
-TEST(emule_files, only_the_trailer_of_another_link_disowns_them) {
+TEST(EmuleFiles, OnlyTheTrailerOfAnotherLinkDisownsThem) {
     const temp_directory dir;
     dir.write(cfg_name, "");
     const std::pair<std::string, uint32_t> cases[] = {
@@ -101,7 +101,7 @@ TEST(emule_files, only_the_trailer_of_another_link_disowns_them) {
     }
 }
 
-TEST(emule_files, the_trailer_is_read_while_the_engine_writes_unless_it_shares_nothing) {
+TEST(EmuleFiles, TheTrailerIsReadWhileTheEngineWritesUnlessItSharesNothing) {
     const temp_directory dir;
     dir.write(cfg_name, "");
     const std::string path = dir.write("a.emule.qd", "data" + trailer('\xCD'));
@@ -113,7 +113,7 @@ TEST(emule_files, the_trailer_is_read_while_the_engine_writes_unless_it_shares_n
     }
 }
 
-TEST(emule_files, bad_arguments_are_refused) {
+TEST(EmuleFiles, BadArgumentsAreRefused) {
     char stale = 0;
     char* list = &stale;
     uint32_t word = 7;

@@ -25,7 +25,7 @@ std::string header(char version, char flag) {
     return version + "\0\0\0"s + "sizesize" + flag;
 }
 
-TEST(p2sp_files, the_header_says_where_the_data_lies) {
+TEST(P2spFiles, TheHeaderSaysWhereTheDataLies) {
     const std::string version_0 = "\0\0\0\0\x02\0"s + std::string(32, 'p');
     const struct {
         std::string cfg;
@@ -58,7 +58,7 @@ TEST(p2sp_files, the_header_says_where_the_data_lies) {
     }
 }
 
-TEST(p2sp_files, a_configuration_file_that_the_engine_holds_fails_the_probe) {
+TEST(P2spFiles, AConfigurationFileThatTheEngineHoldsFailsTheProbe) {
     const temp_directory dir;
     const std::string cfg = dir.write("a.qd.cfg", header(1, 1));
     const HANDLE engine =
@@ -69,7 +69,7 @@ TEST(p2sp_files, a_configuration_file_that_the_engine_holds_fails_the_probe) {
 }
 
 // Settings are read once, from beside the DLL, so each value gets a copy of the DLL.
-TEST(p2sp_files, a_tiny_or_senseless_buffer_len_still_reads_the_file) {
+TEST(P2spFiles, ATinyOrSenselessBufferLenStillReadsTheFile) {
     char library[MAX_PATH];
     ASSERT_TRUE(GetModuleFileNameA(GetModuleHandleA("quarven_client.dll"), library, MAX_PATH));
     for (const char* buffer_len : {"1", "13", "0", "-5"}) {
@@ -88,7 +88,7 @@ TEST(p2sp_files, a_tiny_or_senseless_buffer_len_still_reads_the_file) {
     }
 }
 
-TEST(p2sp_files, null_arguments_are_refused) {
+TEST(P2spFiles, NullArgumentsAreRefused) {
     uint32_t exists;
     EXPECT_EQ(is_tempfile_exist(nullptr, 0, &exists), -11);
     EXPECT_EQ(is_tempfile_exist("", 0, nullptr), -11);
