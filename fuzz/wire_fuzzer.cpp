@@ -4,57 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "serialization/owned.h"
+#include "serialization/receiver.h"
 #include "serialization/wq_parameter_list.h"
 
 using namespace quarven;
 
 namespace {
-
-// A value as its owner would prepare it, and free it.
-template <class T>
-struct receiver {
-    T value{};
-};
-
-template <class T>
-requires requires(T& record) {
-    free_arrays(record);
-}
-struct receiver<T> {
-    owned<T> value;
-};
-
-template <class List, class Entry>
-struct list_receiver {
-    Entry room[4]{};
-    List value{4, room};
-};
-
-template <>
-struct receiver<acc_cdn_list> : list_receiver<acc_cdn_list, acc_cdn_record> {};
-template <>
-struct receiver<resource_count_list> : list_receiver<resource_count_list, resource_count_entry> {};
-template <>
-struct receiver<u32_u64_list> : list_receiver<u32_u64_list, resource_bytes_entry> {};
-
-template <>
-struct receiver<emule_server_list> {
-    emule_server_record room[4]{};
-    emule_server_list value{room, 4};
-};
-
-template <>
-struct receiver<slot_block> {
-    ~receiver() { free_array(block); }
-    char* block = nullptr;
-    slot_block value{&block, 0};
-};
-
-template <>
-struct receiver<no_value> {
-    char value = 0;
-};
 
 template <class T>
 void try_type(WQParameterType code, const uint8_t* data, uint32_t size) {
