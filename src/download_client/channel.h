@@ -12,6 +12,18 @@
 //   3. Wait for the reply event, a second at a time, for as long as the keep-alive mutex exists.
 //   4. Read the status and the length, decode the answer, and give the mutex up.
 //
+// A reply does not say whose it is, and a client may end in mid-exchange. So between steps 1 and 2:
+//   - The engine may still be working in the section if the mutex was abandoned, or if this client
+//     had to make the mutex anew and finds a function id in place of a status. Leave the section
+//     alone until that reply comes, the engine is gone, or five seconds pass: the dead client may
+//     never have sent its request.
+//   - Clear the reply event if this is the connection's first exchange, if the section's client id
+//     is another's, or if it was last cleared a tenth of a second ago or more. The last puts a link
+//     that has fallen out of step, by whatever means, back in step at its next pause.
+// If the five seconds did pass, the next signal may be the late reply, written over the request.
+// The engine then takes that for the request and signals again: listen for a second more, and send
+// the request anew if it does.
+//
 // Other processes can write the section at any time: read each word once, then use the copy.
 #pragma once
 

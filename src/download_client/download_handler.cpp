@@ -1,6 +1,7 @@
 #include "download_client/download_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "download_client/global_lock.h"
 #include "download_client/host_settings.h"
@@ -16,8 +17,6 @@
 
 namespace quarven {
 namespace {
-
-constexpr DWORD reply_wait_ms = 1000;
 
 unique_handle labelled(HANDLE object) {
     if (object) set_low_integrity_label(object);
@@ -70,7 +69,7 @@ void download_handler::disconnect() {
     disconnect_platform();
     view_.reset();
     mapping_.reset();
-    reply_event_.reset();
+    replies_.reset();
     request_event_.reset();
     access_mutex_.reset();
 }
@@ -82,6 +81,7 @@ uint32_t download_handler::call_connect_qs(uint32_t* engine_process_id) {
 void download_handler::create_access_qs_mutex() {
     const std::wstring name = object_name(channel::access_mutex_prefix);
     access_mutex_ = std::make_unique<zv::win32::multithread::mutex>(false, name.c_str());
+    section_is_inherited_ = access_mutex_->is_new();
     if (access_mutex_->handle()) {
         set_low_integrity_label(access_mutex_->handle());
         return;
@@ -93,8 +93,9 @@ void download_handler::create_access_qs_mutex() {
 bool download_handler::open_channel() {
     request_event_ = create_event(object_name(channel::request_event_prefix));
     if (!request_event_) return false;
-    reply_event_ = create_event(object_name(channel::reply_event_prefix));
-    if (!reply_event_) return false;
+    unique_handle reply_event = create_event(object_name(channel::reply_event_prefix));
+    if (!reply_event) return false;
+    replies_.emplace(std::move(reply_event), [this] { return is_qs_alive(); });
     constexpr DWORD size = sizeof(channel::section);
     mapping_ = labelled(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
                                            object_name(channel::section_prefix).c_str()));
@@ -115,22 +116,38 @@ call_outcome download_handler::exchange(int32_t function, Write write_request,
                                         wq_parameter_list& reply) {
     if (!connected_)
         return restart_or_report("Start QuarvenPlatform.exe failed, func_id: ", function);
-    {
-        access_mutex_->lock();
-        const scope_guard unlock([this] { access_mutex_->unlock(); });
+    if (const auto outcome = take_turn(function, write_request, reply)) return *outcome;
+    connected_ = false;
+    return restart_or_report("QuarvenPlatform Crashed when handle func_id: ", function);
+}
 
-        auto& section = *static_cast<channel::section*>(view_.get());
+// The part of an exchange that holds the access mutex, which a restart deletes. No outcome means
+// that the engine is gone.
+template <class Write>
+std::optional<call_outcome> download_handler::take_turn(int32_t function, Write write_request,
+                                                        wq_parameter_list& reply) {
+    const bool abandoned = access_mutex_->lock();
+    const scope_guard unlock([this] { access_mutex_->unlock(); });
+
+    auto& section = *static_cast<channel::section*>(view_.get());
+    const bool unanswered =
+        std::exchange(section_is_inherited_, false) && section.function_or_status > 0;
+    if ((abandoned || unanswered) && !replies_->outwait_dead_client()) return std::nullopt;
+
+    reply_wait waited;
+    do {
+        replies_->clear_stale_signal(section.client_process_id != own_process_id_);
         uint32_t length = payload_capacity;
         if (!write_request(section.payload, length)) return call_outcome::failed;
         section.length = length;
         section.client_process_id = own_process_id_;
         section.function_or_status = function;
         SetEvent(request_event_.get());
+        waited = replies_->wait_for_reply();
+    } while (waited == reply_wait::overwritten);
 
-        if (wait_for_reply()) return read_answer(section, reply);
-        connected_ = false;
-    }  // The mutex is given up here, because a restart deletes it.
-    return restart_or_report("QuarvenPlatform Crashed when handle func_id: ", function);
+    if (waited == reply_wait::engine_gone) return std::nullopt;
+    return read_answer(section, reply);
 }
 
 call_outcome download_handler::call(int32_t function, const wq_parameter_list& request,
@@ -150,14 +167,6 @@ call_outcome download_handler::call_raw(int32_t function, const uint8_t* bytes, 
         return true;
     };
     return exchange(function, copy, reply);
-}
-
-// A stop request does not end this wait: the answer would then reach the engine's next client.
-bool download_handler::wait_for_reply() const {
-    while (WaitForSingleObject(reply_event_.get(), reply_wait_ms) != WAIT_OBJECT_0) {
-        if (!is_qs_alive()) return false;
-    }
-    return true;
 }
 
 bool download_handler::is_qs_alive() const {

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "download_client/channel.h"
+#include "download_client/reply_watch.h"
 #include "foundation/handles.h"
 #include "foundation/mutex.h"
 #include "serialization/wq_parameter_list.h"
@@ -63,18 +65,21 @@ private:
 
     template <class Write>
     call_outcome exchange(int32_t function, Write write_request, wq_parameter_list& reply);
-    bool wait_for_reply() const;
+    template <class Write>
+    std::optional<call_outcome> take_turn(int32_t function, Write write_request,
+                                          wq_parameter_list& reply);
     call_outcome restart_or_report(const char* message, int32_t function);
     static void report(const std::string& message, int32_t line = __builtin_LINE());
 
     link_owner& owner_;
     std::atomic<bool> connected_{false};
     std::unique_ptr<zv::win32::multithread::mutex> access_mutex_;
+    bool section_is_inherited_ = false;  // From clients that are all gone; until the first turn.
     const uint32_t own_process_id_ = GetCurrentProcessId();
     std::atomic<uint32_t> engine_process_id_{no_process_id};
     std::wstring keep_alive_name_;
     unique_handle request_event_;
-    unique_handle reply_event_;
+    std::optional<reply_watch> replies_;
     unique_handle mapping_;
     unique_view view_;
 };

@@ -4,12 +4,16 @@ namespace zv::win32::multithread {
 
 mutex::mutex(bool open_existing, const wchar_t* name) {
     const bool named = name && *name;
-    handle_.reset(open_existing && named ? OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name)
-                                         : CreateMutexW(nullptr, FALSE, named ? name : nullptr));
+    if (open_existing && named) {
+        handle_.reset(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name));
+    } else {
+        handle_.reset(CreateMutexW(nullptr, FALSE, named ? name : nullptr));
+        is_new_ = handle_ && GetLastError() != ERROR_ALREADY_EXISTS;
+    }
 }
 
-void mutex::lock() {
-    if (handle_) WaitForSingleObject(handle(), INFINITE);
+bool mutex::lock() {
+    return handle_ && WaitForSingleObject(handle(), INFINITE) == WAIT_ABANDONED;
 }
 
 void mutex::unlock() {

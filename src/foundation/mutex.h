@@ -12,12 +12,16 @@ public:
     mutex(bool open_existing, const wchar_t* name);
     virtual ~mutex() = default;
 
-    void lock();
+    // True when the last owner ended without unlocking.
+    bool lock();
     void unlock();
+    // Whether the constructor made the mutex, and did not find it there.
+    bool is_new() const { return is_new_; }
     HANDLE handle() const { return handle_.get(); }
 
 private:
     quarven::unique_handle handle_;
+    bool is_new_ = false;
 };
 
 }  // namespace zv::win32::multithread

@@ -25,7 +25,8 @@ private:
         ++runs;
         SetEvent(running_.get());
         WaitForSingleObject(stop_event(), INFINITE);
-        if (stop_requested() && stop_requested()) ++stops_seen;  // Looking does not reset it.
+        // Neither the wait nor a look resets the event.
+        if (stop_requested() && WaitForSingleObject(stop_event(), 0) == WAIT_OBJECT_0) ++stops_seen;
         return 0;
     }
 
@@ -120,6 +121,8 @@ TEST(Mutex, IsSharedByNameForAsLongAsItIsOpen) {
         const mutex opened(true, name.c_str());
         const mutex created_again(false, name.c_str());
         EXPECT_TRUE(is_free(opened));
+        EXPECT_TRUE(created.is_new());
+        EXPECT_FALSE(created_again.is_new());
 
         created.lock();
         EXPECT_FALSE(is_free(opened));

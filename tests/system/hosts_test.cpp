@@ -1,53 +1,9 @@
 // Hosts in processes of their own.
-#include <windows.h>
-
-#include <tlhelp32.h>
-
-#include "foundation/own_module.h"
 #include "system/echo.h"
+#include "system/other_host.h"
 #include "system/system_test.h"
 
 namespace {
-
-using quarven::unique_handle;
-
-class other_host {
-public:
-    explicit other_host(const std::wstring& state) {
-        const std::wstring program = quarven::own_module_directory() + L"other_host.exe";
-        std::wstring command = L"other_host " + state;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION started{};
-        EXPECT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0,
-                                   nullptr, nullptr, &startup, &started));
-        CloseHandle(started.hThread);
-        process_.reset(started.hProcess);
-    }
-    ~other_host() { TerminateProcess(process_.get(), 1); }
-
-    // STILL_ACTIVE if it hangs.
-    DWORD exit_code() const {
-        DWORD code = 1;
-        WaitForSingleObject(process_.get(), 60'000);
-        GetExitCodeProcess(process_.get(), &code);
-        return code;
-    }
-
-    bool has_child() const {
-        const unique_handle processes(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-        PROCESSENTRY32 entry{};
-        entry.dwSize = sizeof entry;
-        for (BOOL more = Process32First(processes.get(), &entry); more;
-             more = Process32Next(processes.get(), &entry)) {
-            if (entry.th32ParentProcessID == GetProcessId(process_.get())) return true;
-        }
-        return false;
-    }
-
-private:
-    unique_handle process_;
-};
 
 TEST(Hosts, OneThatExitsWithoutUninitEndsCleanlyAndItsEngineWithIt) {
     for (const wchar_t* state : {L"unstarted", L"connecting", L"idle", L"busy"}) {

@@ -79,9 +79,8 @@ TEST_F(Lifecycle, UninitFinishesTheExchangeInProgressAndDropsTheRest) {
     ASSERT_TRUE(engine.wait_until_stalled());
 
     // A live engine is waited for through any number of liveness tests.
-    const long tests = probes::liveness_tests();
     auto stopped = std::async(std::launch::async, uninit);
-    EXPECT_TRUE(wait_until([&] { return probes::liveness_tests() >= tests + 3; }));
+    EXPECT_TRUE(probes::wait_for_liveness_tests(3));
     engine.resume();
 
     EXPECT_EQ(stopped.get(), 0);

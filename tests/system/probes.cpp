@@ -13,7 +13,7 @@
 namespace probes {
 namespace {
 
-std::atomic<DWORD> skipped_ms;
+std::atomic<DWORD> skipped_ms, stopped_at;
 std::atomic<long> mutexes_opened, contentions, blocks;
 std::atomic<size_t> largest_block{SIZE_MAX};
 std::atomic<DWORD> interrupted_thread;
@@ -22,7 +22,7 @@ std::mutex lines_lock;
 std::vector<std::string> lines;
 
 DWORD WINAPI shifted_tick_count() {
-    return GetTickCount() + skipped_ms;
+    return (stopped_at ? stopped_at.load() : GetTickCount()) + skipped_ms;
 }
 
 void WINAPI keep_debug_line(const char* line) {
@@ -107,12 +107,17 @@ void attach(HMODULE library) {
     redirect(library, "free", counted_free);
     // Nothing of an earlier test in this process may show.
     refuse_blocks_above(SIZE_MAX);
+    stopped_at = 0;
     skip_quiet_period();
     take_debug_lines();
 }
 
 void skip_quiet_period() {
     skipped_ms += 15001;
+}
+
+void stop_clock() {
+    stopped_at = GetTickCount();
 }
 
 std::vector<std::string> take_debug_lines() {
@@ -128,8 +133,9 @@ bool wait_for_debug_line(const std::string& text) {
     });
 }
 
-long liveness_tests() {
-    return mutexes_opened;
+bool wait_for_liveness_tests(long count) {
+    const long goal = mutexes_opened + count;
+    return wait_until([&] { return mutexes_opened >= goal; });
 }
 
 long lock_waits() {

@@ -16,13 +16,17 @@ void attach(HMODULE library);
 // Moves the library's clock on, past the 15 seconds in which the host is not asked again.
 void skip_quiet_period();
 
+// Stops the library's clock, so that nothing it does from time to time can hide a fault.
+void stop_clock();
+
 // What the library has written to the debug output since the last call.
 std::vector<std::string> take_debug_lines();
 // Waits for a line that holds the text. It is left to be taken.
 [[nodiscard]] bool wait_for_debug_line(const std::string& text);
 
-// How often the library has tested whether the engine lives.
-long liveness_tests();
+// Waits until the library has tested that many more times whether the engine lives, as an idle or
+// waiting worker does each second.
+[[nodiscard]] bool wait_for_liveness_tests(long count);
 // How often one of its threads has had to wait for one of its locks.
 long lock_waits();
 

@@ -26,17 +26,6 @@ protected:
     // Everything about the restart is over once the new engine has its start request.
     void await_restart() { ASSERT_TRUE(engine.wait_and_drop({214, {}})); }
 
-    // Leaves the worker with no exchange in progress.
-    void become_idle() {
-        const uint32_t last = submit_on(999999);
-        ASSERT_TRUE(wait_until([&] { return status_of(last) == QUARVEN_UNKNOWN_TASK; }));
-    }
-
-    static void await_liveness_tests(long count) {
-        const long goal = probes::liveness_tests() + count;
-        ASSERT_TRUE(wait_until([&] { return probes::liveness_tests() >= goal; }));
-    }
-
     host the_host;
 
 private:
@@ -138,7 +127,7 @@ TEST_F(Restart, DropsARequestWhoseIdWasReservedJustBefore) {
 TEST_F(Restart, DeclinedWhileIdleIsAskedOnceAndReportedOnEveryTest) {
     become_idle();
     engine.kill();
-    await_liveness_tests(4);
+    ASSERT_TRUE(probes::wait_for_liveness_tests(4));
 
     EXPECT_EQ(the_host.questions, 1);
     EXPECT_EQ(the_host.restarts, 0);

@@ -19,6 +19,12 @@ protected:
         return query_get_origin_readbytes_result(operation, &value);
     }
 
+    // Leaves the worker with no exchange in progress.
+    static void become_idle() {
+        const uint32_t last = submit_on(999999);
+        ASSERT_TRUE(wait_until([&] { return status_of(last) == QUARVEN_UNKNOWN_TASK; }));
+    }
+
     // Also posts the next refresh, under engine functions 23 and 74.
     static int32_t status_of_task(uint32_t task) {
         p2sp_task_info info;
