@@ -1,8 +1,10 @@
 // Reads a torrent into both records. No file of it may lie outside the torrent's folder.
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/split.h"
 #include "foundation/text_conversion.h"
+#include "harmless_names.h"
 #include "services/torrent/seed_record.h"
 
 using namespace quarven;
@@ -17,11 +19,14 @@ std::wstring as_wide(const wchar_t* text, uint32_t len) {
     return {text, len};
 }
 
-void require_harmless(const std::wstring& component) {
-    const bool has_separator = component.find_first_of(L"\\/:\0", 0, 4) != component.npos;
-    const bool is_bare_dots = component.find_first_not_of(L". ") == component.npos &&
-                              component.find(L'.') != component.npos;
-    if (has_separator || is_bare_dots) std::abort();
+// A folder of blanks alone, or "." or none between two separators, leads nowhere else.
+bool stays_inside(const std::wstring& dir) {
+    std::vector<std::wstring> folders;
+    split_wstring(dir, L'\\', folders);
+    return !dir.starts_with(L'\\') && std::ranges::all_of(folders, [](const std::wstring& folder) {
+        return names_a_file(folder) || folder == L"." ||
+               folder.find_first_not_of(L' ') == folder.npos;
+    });
 }
 
 template <class Char>
@@ -31,13 +36,9 @@ void read_record(const CZTorrentFileParser& torrent) {
     for (uint32_t i = 0; record && i < record->file_count; ++i) {
         const auto& file = record->files[i];
         if (file.size > INT64_MAX) std::abort();
-        require_harmless(as_wide(file.name, file.name_len));
-
-        std::vector<std::wstring> folders;
-        split_wstring(as_wide(file.dir, file.dir_len), L'\\', folders);
-        for (const std::wstring& folder : folders) {
-            if (folder != L".") require_harmless(folder);
-        }
+        if (!stays_inside(as_wide(file.dir, file.dir_len))) std::abort();
+        const std::basic_string<Char> name(file.name, file.name_len);
+        if (!name.empty() && !names_a_file(as_windows_reads(name))) std::abort();
     }
 }
 

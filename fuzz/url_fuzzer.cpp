@@ -1,7 +1,7 @@
 // A URL that is put together again leads to the same place, and its file name stays in its folder.
 #include <cstdlib>
 
-#include "foundation/text_conversion.h"
+#include "harmless_names.h"
 #include "services/links/url_file_name.h"
 #include "services/links/url_record.h"
 
@@ -17,17 +17,12 @@ bool survives_printing(const url_record& url) {
            again.host == url.host && again.port == url.port && again.path == url.path;
 }
 
-bool is_one_component(const std::wstring& name) {
-    return !name.empty() && name.find_first_not_of(L'.') != name.npos &&
-           name.find_first_of(L"\\/:") == name.npos && name.find(L'\0') == name.npos;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(data, data + size);
     url_record url;
     if (parse_url_text(text, url) && !survives_printing(url)) std::abort();
-    if (!is_one_component(ansi_to_wide(file_name_from_url(text)))) std::abort();
+    if (!names_a_file(as_windows_reads(file_name_from_url(text)))) std::abort();
     return 0;
 }

@@ -19,10 +19,14 @@ uint32_t codepage_detector::detect(std::string_view text) {
     return is_well_formed_utf8(text) ? code_page_utf8 : 0;
 }
 
-bool starts_with_double_byte(std::string_view text, uint32_t) {
+bool is_lead_byte(uint8_t byte, uint32_t) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+bool starts_with_double_byte(std::string_view text, uint32_t code_page) {
     if (text.size() < 2) return false;
-    const uint8_t lead = text[0], trail = text[1];
-    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+    const uint8_t trail = text[1];
+    return is_lead_byte(text[0], code_page) && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
 void utf8_to_acp_in_place(std::string& text) noexcept {

@@ -6,6 +6,7 @@
 
 #include "foundation/ascii.h"
 #include "foundation/text_conversion.h"
+#include "services/charset/bare_names.h"
 #include "services/charset/detection.h"
 #include "services/charset/utf8_to_acp.h"
 #include "services/links/percent_escapes.h"
@@ -59,11 +60,6 @@ void convert_legally(std::string& name) {
     if (legal != wide) name = wide_to_ansi(legal);
 }
 
-// Windows drops trailing blanks, so ".. " names the parent folder too.
-bool is_dots_alone(const std::string& name) {
-    return name.find('.') != npos && name.find_first_not_of(". ") == npos;
-}
-
 bool is_name_character(char c) {
     return is_ascii_alpha(c) || is_ascii_digit(c) || c == '$' || c == '-';
 }
@@ -93,13 +89,12 @@ std::string file_name_from_url(const std::string& text) {
     std::string name = first_legal_run(segment);
     const bool overlong = name.size() > longest_converted_name;
     if (!name.empty() && !overlong && detect_codepage(url) == code_page_utf8) convert_legally(name);
-    if (name.empty() || is_dots_alone(name)) return default_name;
-    if (overlong || name.find('.') != npos) return name;
-
-    for (const char* extension : known_extensions) {
-        if (const auto found = name_with_extension(segment, extension)) return *found;
+    if (!name.empty() && !overlong && name.find('.') == npos) {
+        for (const char* extension : known_extensions) {
+            if (const auto found = name_with_extension(segment, extension)) return *found;
+        }
     }
-    return name;
+    return stands_for_a_folder(name) ? default_name : name;
 }
 
 }  // namespace quarven

@@ -38,7 +38,7 @@ bool read_path(const CZBCList& path, codepage_detector& detector, basic_file_ent
         if (component == components.back()) {
             make_safe(name, name_role::file);
             entry.name = std::move(name);
-        } else {
+        } else if (!name.empty() || !entry.subdir.empty()) {  // No separator may lead the path.
             make_safe(name, name_role::folder);
             append_folder(entry.subdir, name);
         }

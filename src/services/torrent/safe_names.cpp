@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/charset/bare_names.h"
 #include "services/charset/double_byte.h"
 
 namespace quarven {
@@ -18,14 +19,17 @@ void replace_each(std::basic_string<Char>& text, std::string_view unwanted) {
     }
 }
 
-// A NUL would end the path early. Windows drops trailing dots and blanks, so a name of nothing else
-// stands for its folder or the one above.
+// A NUL would end the path early. Of a name that stands for a folder, as little changes as makes it
+// a name: its dots, or else its blanks, or else the lead byte that is all of it.
 template <class Char>
-void replace_nuls_and_bare_dots(std::basic_string<Char>& name, name_role role) {
+void replace_nuls_and_bare_names(std::basic_string<Char>& name, name_role role) {
     std::replace(name.begin(), name.end(), Char(0), Char(replacement));
-    if (role == name_role::folder && name.size() == 1) return;  // A lone "." leads nowhere.
-    if (std::all_of(name.begin(), name.end(), [](Char c) { return c == '.' || c == ' '; })) {
-        replace_each(name, ".");
+    if (role == name_role::folder) {
+        // With its separator after it, a lone "." leads nowhere else, and neither do blanks.
+        if (name.size() > 1 && is_dots_and_blanks(name)) replace_each(name, ".");
+    } else if (!name.empty() && stands_for_a_folder(name)) {
+        const Char bare = name.find('.') != name.npos ? Char('.') : name.front();
+        std::replace(name.begin(), name.end(), bare, Char(replacement));
     }
 }
 
@@ -37,7 +41,7 @@ void make_safe(std::string& name, name_role role) {
     } else {
         ReplaceIllegalChars(name);
     }
-    replace_nuls_and_bare_dots(name, role);
+    replace_nuls_and_bare_names(name, role);
 }
 
 void make_safe(std::wstring& name, name_role role) {
@@ -46,7 +50,7 @@ void make_safe(std::wstring& name, name_role role) {
     } else {
         ReplaceIllegalCharsW(name);
     }
-    replace_nuls_and_bare_dots(name, role);
+    replace_nuls_and_bare_names(name, role);
 }
 
 void ReplaceIllegalChars(std::string& text) {

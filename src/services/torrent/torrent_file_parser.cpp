@@ -44,7 +44,8 @@ auto CZTorrentFileParser::read_name(std::string_view key, std::basic_string<Char
     -> name_found {
     std::string bytes;
     if (!GetInfoStringValue(key, bytes)) return name_found::no;
-    if (detector_.detect(bytes) != code_page_utf8) {
+    // An empty text passes for UTF-8, but must not hide another name.
+    if (bytes.empty() || detector_.detect(bytes) != code_page_utf8) {
         assign_bytes(bytes, out);
         return name_found::as_other;
     }

@@ -28,8 +28,8 @@ public:
     bool load_bytes(std::string_view bytes);
     int32_t error_state() const { return error_; }
 
-    // "name.utf-8" if it really is UTF-8, else "name". It is not a safe path. A "name.utf-8" that
-    // is something else stays in `out` when the answer is false.
+    // "name.utf-8" if it really is UTF-8 and not empty, else "name". It is not a safe path. A
+    // "name.utf-8" that is something else stays in `out` when the answer is false.
     bool GetName(std::string& out) const;
     bool GetNameW(std::wstring& out) const;
     bool GetUtf8Name(std::string& out) const;

@@ -77,5 +77,14 @@ TEST(DoubleByte, OnlyARealSecondByteIsSpared) {
     EXPECT_EQ(in_system, GetACP() == 936 ? in_936 : "\x81__\x81_\x81");
 }
 
+TEST(DoubleByte, APairThatIsNoCharacterStillTakesTwoBytes) {
+    // Neither code page maps 85 81, and in both 81 would lead the backslash after it.
+    for (const uint32_t code_page : {932, 950}) {
+        std::string name = "\x85\x81\\..";
+        replace_single_bytes(name, code_page, "\\/", '_');
+        EXPECT_EQ(name, "\x85\x81_..") << code_page;
+    }
+}
+
 }  // namespace
 }  // namespace quarven

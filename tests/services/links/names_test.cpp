@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "quarven_client.h"
+#include "support/inside_folder.h"
 
 namespace {
 
@@ -11,13 +12,16 @@ std::string by_code_page(const char* in_1252, const char* in_936) {
     return GetACP() == 936 ? in_936 : in_1252;
 }
 
-void expect_file_names(std::initializer_list<std::pair<std::string, std::string>> cases) {
-    for (const auto& [url, expected] : cases) {
-        char name[2048];
-        uint32_t len = sizeof name;
-        ASSERT_EQ(parse_filename(name, &len, url.data(), url.size()), 0) << url;
-        EXPECT_EQ(std::string(name, len), expected) << url;
-    }
+using name_cases = std::vector<std::pair<std::string, std::string>>;
+
+std::string file_name_in(const std::string& url) {
+    char name[2048];
+    uint32_t len = sizeof name;
+    return parse_filename(name, &len, url.data(), url.size()) == 0 ? std::string(name, len) : "";
+}
+
+void expect_file_names(const name_cases& cases) {
+    for (const auto& [url, expected] : cases) EXPECT_EQ(file_name_in(url), expected) << url;
 }
 
 TEST(ParseFilename, FindsTheName) {
@@ -38,6 +42,7 @@ TEST(ParseFilename, FindsTheName) {
         {"dl?f=a.zip b.avi c", "b.avi"},
         {"dl?f=a.mp3&x", "dl"},
         {"dl?f=.mp3", "dl"},
+        {" ?f=song.mp3", "song.mp3"},
     });
 }
 
@@ -55,18 +60,29 @@ TEST(ParseFilename, ConvertsUtf8ToTheSystemCodePage) {
 }
 
 TEST(ParseFilename, NeverLeavesTheFolder) {
-    expect_file_names({
+    const name_cases hostile = {
         {"http://x/.", "index.html"},
         {"http://x/%2E%2E", "index.html"},
         {"http://x/.. ?a", "index.html"},
         {std::string(1024, '.'), "index.html"},
         {"http://x/%00a.exe%00.txt", "a.exe"},
+        {"http://x/%20%20*", "index.html"},
+        {std::string(1024, ' ') + '*', "index.html"},
+        // Under 936 the narrow file functions drop a lead byte that ends a name.
+        {"http://x/..%81", by_code_page("..\x81", "index.html")},
+        {"http://x/.%81|", by_code_page(".\x81", "index.html")},
+        {"http://x/%81", by_code_page("\x81", "index.html")},
+        {"http://x/..%81%81", "..\x81\x81"},
         // 1252 has only the plain forms of the full-width dot, backslash and colon.
         {"%EF%BC%8E%EF%BC%8E%EF%BC%BCx.exe",
          by_code_page("index.html", "\xA3\xAE\xA3\xAE\xA3\xDCx.exe")},
         {"c%EF%BC%9Ax.txt", by_code_page("c", "c\xA3\xBAx.txt")},
+        {"%E3%80%80", by_code_page("index.html", "\xA1\xA1")},  // And of the full-width blank.
         {"%EF%BC%BC", by_code_page("index.html", "\xA3\xDC")},
-    });
+    };
+    expect_file_names(hostile);
+    for (const auto& [url, expected] : hostile)
+        EXPECT_TRUE(lies_inside_its_folder(file_name_in(url))) << url;
 }
 
 TEST(ParseEd2kUrl, ConvertsAUtf8NameAndKeepsAnyOther) {

@@ -49,6 +49,7 @@ TEST(TorrentParser, PrefersTheUtf8NameOnlyWhenItIsUtf8) {
     } cases[] = {
         {{{"name", str("plain")}, {"name.utf-8", str("preferred")}}, true, "preferred"},
         {{{"name", str("plain")}, {"name.utf-8", str("caf\xE9")}}, true, "plain"},
+        {{{"name", str("plain")}, {"name.utf-8", str("")}}, true, "plain"},
         {{{"name.utf-8", str("caf\xE9")}}, false, "caf\xE9"},
     };
     for (const auto& c : cases) {

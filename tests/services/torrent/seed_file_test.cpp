@@ -6,6 +6,7 @@
 #include <span>
 
 #include "quarven_client.h"
+#include "support/inside_folder.h"
 #include "support/temp_directory.h"
 #include "support/torrent_text.h"
 
@@ -60,6 +61,13 @@ protected:
     parsed<seed_file_info_u> wide(const std::string& contents) {
         return parse<seed_file_info_u>(directory.write(L"\x4E2D.torrent", contents),
                                        parse_seed_file_u, release_seed_file_info_u);
+    }
+
+    void expect_inside(const std::string& contents) {
+        const auto inside =
+            testing::Truly([](const auto& path) { return lies_inside_its_folder(path); });
+        EXPECT_THAT(narrow(contents).paths(), ElementsAre(inside));
+        EXPECT_THAT(wide(contents).paths(), ElementsAre(inside));
     }
 
     temp_directory directory;
@@ -158,12 +166,37 @@ TEST_F(SeedFile, NoFileLiesOutsideTheTorrentsFolder) {
         {several_files({file({"..\0x"s, "\0"s, ":?\\/*<>|\""})}), "..Ax\\A\\AAAAAAAAA"},
         {single_file("..\\../c:*?<>|\"\0"s), "..A..AcA*?<>|\"A"},
         {single_file(". ."), "A A"},
+        {several_files({file({"", "Windows", "win.ini"})}), "Windows\\win.ini"},
+        {several_files({file({"", "", "host", "", "f"})}), "host\\\\f"},
+        {several_files({file({" ", "  "})}), " \\AA"},
+        {single_file(" "), "A"},
     };
     for (const auto& [contents, path] : cases) {
+        expect_inside(contents);
         EXPECT_THAT(narrow(contents).paths(), ElementsAre(path));
         EXPECT_THAT(wide(contents).paths(), ElementsAre(std::wstring(path.begin(), path.end())));
     }
     EXPECT_EQ(narrow(several_files({file({"a"}), file({"b"})}, "..\\top")).title(), "..\\top");
+}
+
+// Under code page 936 the narrow file functions drop a lead byte that ends a path.
+TEST_F(SeedFile, ALastLeadByteHidesNoDotsOrBlanks) {
+    const std::pair<std::string, std::string> in_936[] = {
+        {"..\x81", "AA\x81"}, {". \xFE", "A \xFE"}, {" \x81", "A\x81"},
+        {"\x81", "A"},        {"a\x81", "a\x81"},   {"..\x81\x81", "..\x81\x81"},
+    };
+    for (const auto& [name, safe] : in_936) {
+        for (const std::string& contents : {single_file(name), several_files({file({name})})}) {
+            expect_inside(contents);
+            EXPECT_THAT(narrow(contents).paths(), ElementsAre(chinese ? safe : name));
+        }
+        expect_inside(several_files({file({name, name, "x"})}));
+    }
+}
+
+TEST_F(SeedFile, AnEmptyFileNameStaysEmpty) {
+    EXPECT_THAT(narrow(several_files({file({"", ""}), file({"a", ""})})).paths(),
+                ElementsAre("", "a\\"));
 }
 
 TEST_F(SeedFile, NamesAreMadeSafeAfterTheirConversion) {
