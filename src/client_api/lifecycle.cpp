@@ -44,10 +44,11 @@ int32_t QUARVEN_CALL register_callback_func(host_callback callback) {
 }
 
 int32_t QUARVEN_CALL get_qp_process_id() {
-    return exception_barrier([] {
+    const auto ask = [] {
         const scoped_lock lock(&global_lock());
         return static_cast<int32_t>(asyn_handle_thread::instance().get_qp_process_id());
-    });
+    };
+    return exception_barrier(ask, static_cast<int32_t>(download_handler::no_process_id));
 }
 
 int32_t QUARVEN_CALL release_opt_result(uint32_t operation_id) {

@@ -14,6 +14,8 @@ int32_t QUARVEN_CALL asyn_verify_proxy(const proxy_record* proxy) {
     const auto open = [](const wq_parameter_list& list) {
         const scoped_lock lock(&global_lock());
         if (!verification_ticket().open()) return QUARVEN_VERIFICATION_OPEN;
+        // A query made while none was open has left its answer there.
+        download_lib_state_manager::get_instance().clear_value(state_key::proxy_verification);
         return post(slot::asyn_verify_proxy, list);
     };
     return with_request(open, required_record(proxy));

@@ -1,5 +1,6 @@
 #include "download_client/asyn_handle_thread.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "download_client/global_lock.h"
@@ -12,9 +13,10 @@ namespace {
 
 constexpr uint32_t idle_wait_ms = 1000;
 
-// All three are guarded by the global lock.
+// All four are guarded by the global lock.
 asyn_handle_thread* the_worker = nullptr;
 uint32_t client_count = 0;
+uint32_t workers_ending = 0;
 struct post_buffer {
     std::unique_ptr<uint8_t[]> bytes{new uint8_t[asyn_handle_thread::post_buffer_size]};
 };
@@ -23,6 +25,7 @@ struct post_buffer {
 
 asyn_handle_thread& asyn_handle_thread::instance() {
     const scoped_lock guard(&global_lock());
+    if (workers_ending > 0 && client_count == 0) throw std::logic_error("the worker is ending");
     if (!the_worker) the_worker = new asyn_handle_thread;
     return *the_worker;
 }
@@ -36,9 +39,13 @@ void asyn_handle_thread::release() {
     asyn_handle_thread* ending = nullptr;
     {
         const scoped_lock guard(&global_lock());
-        if (client_count > 0 && --client_count == 0) ending = std::exchange(the_worker, nullptr);
+        if (client_count == 0 || --client_count > 0) return;
+        ending = std::exchange(the_worker, nullptr);
+        ++workers_ending;
     }
     delete ending;  // Outside the lock, which the worker's thread needs in order to end.
+    const scoped_lock guard(&global_lock());
+    --workers_ending;
 }
 
 asyn_handle_thread::asyn_handle_thread() {

@@ -19,7 +19,8 @@ public:
     static constexpr uint32_t post_buffer_size = 1048564;
 
     // Makes the worker on first use, its thread suspended. The reference is good while the caller
-    // holds the global lock.
+    // holds the global lock. Throws while the last release waits for the worker, whose thread may
+    // be in the host's callback: nobody would end a worker made then.
     static asyn_handle_thread& instance();
     // Count the clients. The release that ends the last one stops the worker and waits for it.
     static void add_ref();

@@ -93,6 +93,13 @@ TEST_F(Verification, IsOpenOneAtATimeAndForgetsItsAnswerWhenCancelled) {
     EXPECT_EQ(held(result, 8), nothing);
 }
 
+TEST_F(Verification, DoesNotStartWithAnAnswerFromBeforeItWasOpen) {
+    EXPECT_EQ(refreshed(result, 8, wire(1)), ok(1));
+    settle();
+    ASSERT_EQ(asyn_verify_proxy(&proxy), 0);
+    EXPECT_EQ(held(result, 8), nothing);
+}
+
 TEST_F(Verification, DropsAnAnswerThatComesAfterItWasCancelledOrReplaced) {
     engine.answer(8, wire(1));
     for (const bool replaced : {false, true}) {

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 struct host {
     std::atomic<uint8_t> answer = 0;
     std::atomic<int> questions = 0, restarts = 0;
-    std::function<void()> after_restart;
+    std::function<void()> when_asked, after_restart;
 };
 
 class Restart : public system_test {
@@ -33,6 +33,7 @@ private:
         EXPECT_EQ(reserved, 0u);
         if (event == 0) {
             EXPECT_EQ(*restart, 0);
+            if (current->when_asked) current->when_asked();
             *restart = current->answer;
             ++current->questions;
             return;
@@ -122,6 +123,29 @@ TEST_F(Restart, DropsARequestWhoseIdWasReservedJustBefore) {
 
     await_restart();
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Restart, APostFromInsideTheLastUninitIsRefusedAndLeavesNothing) {
+    the_host.answer = 1;
+    std::atomic<bool> asked = false;
+    the_host.when_asked = [&] {
+        asked = true;
+        // The worker is no longer to be found once uninit has begun.
+        EXPECT_TRUE(wait_until([] { return get_qp_process_id() == -1; }));
+        EXPECT_EQ(set_speed_limit(1), QUARVEN_POST_FAILED);
+        start_process_thread();
+    };
+    the_host.after_restart = [] { EXPECT_EQ(set_speed_limit(2), QUARVEN_POST_FAILED); };
+    become_idle();
+    engine.kill();
+    ASSERT_TRUE(wait_until([&] { return asked.load(); }));
+    uninit();
+    ASSERT_EQ(the_host.restarts, 1);
+
+    init(nullptr);
+    EXPECT_EQ(get_qp_process_id(), -1);
+    start_process_thread();
+    EXPECT_EQ(sent(), (requests{{214, {}}}));
 }
 
 TEST_F(Restart, DeclinedWhileIdleIsAskedOnceAndReportedOnEveryTest) {
