@@ -70,8 +70,9 @@ QUARVEN_API int32_t QUARVEN_CALL submit_get_emule_server_count_opt(uint32_t* ope
 QUARVEN_API int32_t QUARVEN_CALL query_get_emule_server_count_result(uint32_t operation_id,
                                                                      uint32_t* count);
 
-/* Operation: the servers, at most capacity of them. *count is the capacity of records going in, and
- * the number written coming out. */
+/* Operation: the servers. An answer of more than capacity is not cut short: the operation fails
+ * with QUARVEN_ENGINE_CALL_FAILED. *count is the capacity of records going in, and the number
+ * written coming out. */
 QUARVEN_API int32_t QUARVEN_CALL submit_get_emule_server_list_opt(uint32_t capacity,
                                                                   uint32_t* operation_id);
 QUARVEN_API int32_t QUARVEN_CALL query_get_emule_server_list_result(uint32_t operation_id,

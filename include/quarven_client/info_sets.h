@@ -1,7 +1,8 @@
 /* Info sets: the engine's full account of one task, or of itself.
  *
- * In every set, size is the record's own size and tick the GetTickCount at which the library stored
- * the answer. The arrays belong to the set. One whose count is below 1 is empty and null.
+ * In every set, size is the engine's word, unchanged. It may exceed the record, so never copy by
+ * it. tick is the GetTickCount at which the library stored the answer. The arrays belong to the
+ * set. One whose count is below 1 is empty and null.
  */
 #ifndef QUARVEN_CLIENT_INFO_SETS_H
 #define QUARVEN_CLIENT_INFO_SETS_H

@@ -7,7 +7,8 @@
 #define QUARVEN_CALLBACK_ENGINE_LOST 0
 #define QUARVEN_CALLBACK_RESTARTED 1
 
-/* Runs on the library's worker thread and must not call uninit.
+/* Runs on the library's worker thread, and must neither call uninit nor throw. It can run while the
+ * last uninit waits; a request that it makes then answers QUARVEN_POST_FAILED.
  *
  * QUARVEN_CALLBACK_ENGINE_LOST asks whether to restart the engine: write a non-zero byte to
  * *restart to agree. QUARVEN_CALLBACK_RESTARTED follows a restart, which voids every task id,
@@ -23,7 +24,8 @@ QUARVEN_API int32_t QUARVEN_CALL init(const proxy_record* proxy);
 QUARVEN_API void QUARVEN_CALL start_process_thread(void);
 
 /* Undoes one init. The last stops the worker thread, waits for it and drops the requests still
- * queued. Always QUARVEN_OK. */
+ * queued. Because it waits, do not call it from DllMain, an exit handler or a static destructor:
+ * the worker may need a lock that is held there. Always QUARVEN_OK. */
 QUARVEN_API int32_t QUARVEN_CALL uninit(void);
 
 /* Replaces the callback. There is no way to remove one. */

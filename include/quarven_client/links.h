@@ -41,7 +41,8 @@ QUARVEN_API int32_t QUARVEN_CALL is_support_schema(const char* scheme, uint32_t 
 QUARVEN_API int32_t QUARVEN_CALL url_info_to_str(char* buf, uint32_t* len, const url_info* info);
 
 /* Derives the name under which to save a URL or a path, "index.html" when it holds none. The name
- * is one path component, and never "." or "..". QUARVEN_BUFFER_TOO_SMALL writes nothing. */
+ * is one path component, and never one that Windows reads as a folder, such as ".." or blanks; but
+ * device names such as NUL pass through. QUARVEN_BUFFER_TOO_SMALL writes nothing. */
 QUARVEN_API int32_t QUARVEN_CALL parse_filename(char* out, uint32_t* out_len, const char* path,
                                                 uint32_t len);
 

@@ -23,7 +23,7 @@ QUARVEN_API int32_t QUARVEN_CALL query_get_head_first_status_result(uint32_t ope
                                                                     uint32_t* status);
 
 /* Operation: reports that playback is on. Once it has ended, the reader answers QUARVEN_OK and puts
- * the outcome in *status: QUARVEN_OK or QUARVEN_QUERY_FAILED. */
+ * the outcome in *status: QUARVEN_OK, QUARVEN_QUERY_FAILED, or a status of the engine's own. */
 QUARVEN_API int32_t QUARVEN_CALL submit_on_playing_opt(uint32_t* operation_id);
 QUARVEN_API int32_t QUARVEN_CALL query_on_playing_result(uint32_t operation_id, int32_t* status);
 

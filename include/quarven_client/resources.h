@@ -17,7 +17,8 @@ QUARVEN_API int32_t QUARVEN_CALL query_get_count_of_resource(uint32_t operation_
                                                              resource_count_entry* entries,
                                                              int32_t* value);
 
-/* Cached query, for each resource apart. *count is as above; QUARVEN_COUNT_TOO_SMALL leaves it. */
+/* Cached query, for each resource apart. *count is as above; QUARVEN_COUNT_TOO_SMALL leaves it.
+ * A magnet task answers QUARVEN_UNKNOWN_TASK. */
 QUARVEN_API int32_t QUARVEN_CALL get_data_bytes_of_resource(uint32_t task_id, uint32_t resource,
                                                             uint32_t* count,
                                                             resource_bytes_entry* entries);
@@ -78,8 +79,9 @@ QUARVEN_API int32_t QUARVEN_CALL query_get_acc_cdn_resource_count_result(uint32_
                                                                          int32_t* value1,
                                                                          int32_t* value2);
 
-/* Operation: their records, at most capacity of them, which must not be 0. list->records may be
- * null only if the answer has none. */
+/* Operation: their records. capacity must not be 0, and an answer of more is not cut short: the
+ * operation fails with QUARVEN_ENGINE_CALL_FAILED. list->records may be null only if the answer has
+ * none. */
 QUARVEN_API int32_t QUARVEN_CALL submit_get_acc_cdn_info_opt(uint32_t task_id, uint32_t value,
                                                              uint32_t capacity,
                                                              uint32_t* operation_id);

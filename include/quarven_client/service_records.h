@@ -41,7 +41,8 @@ QUARVEN_SIZE(ed2k_link_info, 1048);
 QUARVEN_OFFSET(ed2k_link_info, file_name, 8);
 QUARVEN_OFFSET(ed2k_link_info, md4, 1032);
 
-/* One file of a torrent. Each folder in dir is followed by a backslash. */
+/* One file of a torrent. Each folder in dir is followed by a backslash. The name can be empty, and
+ * then names no file. */
 typedef struct seed_file_entry {
     uint64_t size;
     uint32_t dir_len;

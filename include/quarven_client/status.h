@@ -13,7 +13,7 @@
 
 /* Requests and answers */
 #define QUARVEN_NO_ANSWER_YET 0x77C0C352
-#define QUARVEN_POST_FAILED ((int32_t)0x8831AA17)        /* too large, or the queue is full */
+#define QUARVEN_POST_FAILED ((int32_t)0x8831AA17)        /* too large, queue full, or stopping */
 #define QUARVEN_ENGINE_CALL_FAILED ((int32_t)0x8831AA16) /* no usable answer came back */
 #define QUARVEN_QUERY_FAILED (-1)                        /* the same, from a few readers */
 #define QUARVEN_UNKNOWN_OPERATION ((int32_t)0x8831AADC)

@@ -38,7 +38,7 @@ QUARVEN_API int32_t QUARVEN_CALL set_addition_info(uint32_t task_id, const void*
                                                    const void* extra, uint32_t extra_len);
 
 /* Cached queries. These answer QUARVEN_OK with no blocks, or zeros, from the moment the engine has
- * accepted the task until the first refresh. */
+ * accepted the task until the first refresh. For a magnet task they answer QUARVEN_UNKNOWN_TASK. */
 
 /* Free *blocks with release_blocks_info, which allows null and always answers QUARVEN_OK. */
 QUARVEN_API int32_t QUARVEN_CALL query_downloaded_blocks(uint32_t task_id, blocks_buffer** blocks);

@@ -7,7 +7,9 @@
  * later failure sets *out to null: QUARVEN_BUFFER_TOO_SMALL for a text longer than its field,
  * QUARVEN_FAILED for more files or trackers than memory holds.
  *
- * The names of a torrent's files are made safe: separators, NULs and names like ".." turn into "A".
+ * The names of a torrent's files are made safe: separators, NULs, names like ".." and file names of
+ * blanks turn into "A", and no dir starts with a separator. A file's name can be empty: it then
+ * names no file, and joined to its dir it is that folder.
  */
 #ifndef QUARVEN_CLIENT_TORRENTS_H
 #define QUARVEN_CLIENT_TORRENTS_H

@@ -114,17 +114,22 @@ TEST(FileSystem, NarrowPathsAreInTheSystemCodePage) {
     EXPECT_TRUE(create_directory(folder + "\\new"));
 }
 
+// Wine takes a long path as it is, so these names end in a dot, which only the prefix keeps.
 TEST(FileSystem, ReachesLongPathsWithOrWithoutThePrefix) {
     const temp_directory directory;
     const std::wstring outer = directory.wide_path() + std::wstring(150, L'a');
-    const std::wstring inner = outer + L'\\' + std::wstring(150, L'b');
+    const std::wstring inner = outer + L'\\' + std::wstring(150, L'b') + L'.';
+    const std::wstring prefixed = LR"(\\?\)" + inner;
     ASSERT_TRUE(create_directory(outer));
     ASSERT_TRUE(create_directory(inner));
-    for (const std::wstring& folder : {inner, LR"(\\?\)" + inner}) {
+    ASSERT_NE(GetFileAttributesW(prefixed.c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const std::wstring& folder : {inner, prefixed}) {
         EXPECT_TRUE(is_directory(folder));
-        const file_ex file(folder + L"\\file", file_ex::create_always);
+        { const file_ex file(folder + L"\\file", file_ex::create_always); }
         EXPECT_EQ(get_file_size(folder + L"\\file"), 0u);
+        EXPECT_TRUE(DeleteFileW((prefixed + L"\\file").c_str()));
     }
+    RemoveDirectoryW(prefixed.c_str());
 }
 
 }  // namespace
